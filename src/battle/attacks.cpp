@@ -1,0 +1,48 @@
+// The ordinary attacks: the hero's blow and the enemy's turn.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/battle.h"
+#include "journey/journey.h"
+
+namespace np {
+
+void HeroAttack(Game& g) {
+  GameState& s = g.s;
+  switch (s.EventStep) {
+    case 0:
+      AddLog(g, std::string(kHero) + "の攻撃、");
+      break;
+    case 1:
+      g.battle.HeroDamage = Damage(g, s.Attack, s.EnemyLevel);
+      s.EnemyHP = SaturatedAdd(s.EnemyHP, -g.battle.HeroDamage);
+      AddLog(g, fmt::format("{}に {} ダメージ！", s.EnemyName, g.battle.HeroDamage));
+      StartEvent(g, ev::kBattle, s.EnemyHP < 1 ? "戦闘勝利" : "敵のターン");
+      break;
+    default:
+      break;
+  }
+}
+
+void EnemyTurn(Game& g) {
+  GameState& s = g.s;
+  switch (s.EventStep) {
+    case 0:
+      AddLog(g, "・");
+      break;
+    case 1:
+      AddLog(g, "＞" + s.EnemyName + "の攻撃、");
+      break;
+    case 2:
+      g.battle.EnemyDamage = Damage(g, s.EnemyAttack, s.Level);
+      s.HP = SaturatedAdd(s.HP, -g.battle.EnemyDamage);
+      AddLog(g, fmt::format("{}に {} ダメージ！", kHero, g.battle.EnemyDamage));
+      StartEvent(g, ev::kBattle, s.HP <= 0 ? "戦闘敗北" : "主人公のターン");
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace np

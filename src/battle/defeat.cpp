@@ -1,0 +1,25 @@
+// Defeat: the hero's end, the game-over lines and the way back to the title.
+#include <string>
+
+#include "battle/battle.h"
+#include "journey/journey.h"
+#include "shell/shell.h"
+
+namespace np {
+
+void BattleLost(Game& g) {
+  const Integer step = g.s.EventStep;
+  if (step == 0) {
+    AddLog(g, std::string(kHero) + "は星クズになった、");
+  } else if (step == 1) {
+    AddLog(g, "そして宇宙に散り、消えた。");
+  } else if (step >= 2 && step <= 19) {
+    ShowPicture(g, *g.f.Pics[1]);
+    AddLog(g, "ＧＡＭＥ  ＯＶＥＲ");
+  } else if (step == 20) {
+    スタート(g);
+    EndEvent(g);
+  }
+}
+
+}  // namespace np

@@ -1,0 +1,73 @@
+// The battle event's dispatcher, the encounter with its first-move draw, and the hero's turn.
+#include <string>
+
+#include "battle/battle.h"
+#include "journey/journey.h"
+
+namespace np {
+
+void BattleEvent(Game& g) {
+  const std::string& name = g.s.EventName;
+  if (name == "遭遇") {
+    Encounter(g);
+  } else if (name == "主人公のターン") {
+    HeroTurn(g);
+  } else if (name == "主人公の攻撃") {
+    HeroAttack(g);
+  } else if (name == "敵のターン") {
+    EnemyTurn(g);
+  } else if (name == "戦闘勝利") {
+    BattleWon(g);
+  } else if (name == "戦闘敗北") {
+    BattleLost(g);
+  }
+}
+
+void Encounter(Game& g) {
+  if (g.s.EventStep != 0) return;
+  GameState& s = g.s;
+  const Byte n = s.EnemyNo;
+  s.EnemyName = s.EnemyNames[n];
+  s.EnemyLevel = s.EnemyLevels[n];
+  s.EnemyExp = s.EnemyExps[n];
+  s.EnemyStardust = s.EnemyStardusts[n];
+  s.EnemyMaxHP = s.EnemyMaxHPs[n];
+  s.EnemyMaxMP = s.EnemyMaxMPs[n];
+  s.EnemyAttack = s.EnemyAttacks[n];
+  s.EnemyHP = s.EnemyMaxHP;
+  s.EnemyMP = s.EnemyMaxMP;
+
+  if (n == 5) {
+    SetPicture(*g.f.PicOPP, g.f.PicSTAR->picture);
+    ShowBanner(g, "ＳｔａｒＥｎｅｍｙ", 14, RGB(255, 255, 0), 4);
+  } else if (n == 6) {
+    SetPicture(*g.f.PicOPP, g.f.PicBoss->picture);
+    ShowBanner(g, "Ｂｏｓｓ！！！！", 14, RGB(128, 0, 255), 10);
+  } else {
+    SetPicture(*g.f.PicOPP, g.f.PicENM[n]->picture);
+  }
+  ShowPicture(g, *g.f.PicOPP);
+  AddLog(g, s.EnemyName + "と遭遇！！");
+  s.ScreenMode = 2;
+
+  // The hero moves first with probability Level / (Level + EnemyLevel); the sum is taken in
+  // int so that two large levels cannot wrap.
+  const int k = UniformInt(g, int{s.Level} + int{s.EnemyLevel});
+  StartEvent(g, ev::kBattle, k < s.Level ? "主人公のターン" : "敵のターン");
+}
+
+void HeroTurn(Game& g) {
+  switch (g.s.EventStep) {
+    case 0:
+      AddLog(g, "・");
+      break;
+    case 1:
+      AddLog(g, std::string("＞") + kHero + "のターンです");
+      g.s.ScreenMode = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace np

@@ -1,0 +1,51 @@
+// One step of walking: a light-year, then the boss scene, an enemy or a line of narration.
+#include <array>
+
+#include "journey/journey.h"
+
+namespace np {
+namespace {
+
+constexpr std::array<const char*, 12> kNarration = {
+    "スターダスト「・・・・」",
+    "星屑をまき散らし、彼方をめざす。",
+    "そこにはなにもなかった。",
+    "ここはひどく寒い。",
+    "果てしなく世界は広がっている。",
+    "ここは広すぎる。",
+    "次の星までどのくらいだろうか？",
+    "ひたすらに虚空を走り続ける。",
+    "どこまでも駆け抜ける。",
+    "虚無虚無虚無・・・・",
+    "スターダスト「敵は！？敵はいねーのか！？」",
+    "スターダスト「あ、流れ星？」",
+};
+
+constexpr Long kMaxLightYears = 99999999;
+
+}  // namespace
+
+void Advance(Game& g) {
+  GameState& s = g.s;
+  if (s.LightYears < kMaxLightYears) ++s.LightYears;
+  if (s.TimeLeft <= 0) {
+    ShowStatus(g, false);
+    s.ScreenMode = 3;
+    s.ScriptKind = 2;
+    ScriptStep(g);
+    return;
+  }
+  if (UniformInt(g, 10) == 0) {
+    s.ScreenMode = 1;
+    s.EventKind = ev::kBattle;
+    s.EventName = "遭遇";
+    s.EventStep = 0;
+    s.EnemyNo = UniformInt(g, 50) == 0 ? 5 : static_cast<Byte>(UniformInt(g, 5));
+    RunEvent(g);
+    return;
+  }
+  if (UniformInt(g, 11) != 0) AddLog(g, "・");
+  else AddLog(g, kNarration[UniformInt(g, 12)]);
+}
+
+}  // namespace np

@@ -1,0 +1,134 @@
+// The frame of a stage: its start, the opening announcement, the stage clear, the save
+// question and the start of the ending.
+#include <fmt/format.h>
+
+#include "files/files.h"
+#include "journey/journey.h"
+#include "panels/panels.h"
+#include "shell/shell.h"
+
+namespace np {
+namespace {
+
+// The stage as the texts write it: its number, or "Another" from stage 10 on.
+std::string StageText(const GameState& s) {
+  return s.StageNo >= 10 ? std::string("Another") : fmt::format("{}", s.StageNo);
+}
+
+std::string StageName(const GameState& s) {
+  return s.StageNo < kStages ? s.StageNames[s.StageNo] : std::string();
+}
+
+constexpr Rgb kBannerGrey{192, 192, 192};
+
+}  // namespace
+
+void StartStage(Game& g) {
+  GameState& s = g.s;
+  s.TitleAnimStep = 116;
+  s.MP = s.MaxMP;
+  s.HP = s.MaxHP;
+  s.Tension = 0;
+  s.Attack = s.WeaponPowers[s.WeaponNo];
+  s.PanelPending = 0;
+  s.StagePanels = s.PanelStock;
+  s.ScreenMode = 3;
+  DealHand(g);
+  HidePanels(g);
+  SetCommands(g);
+  s.TimeLeft = s.StageTimes[s.StageNo < kStages ? s.StageNo : kStages - 1];
+  ステージの画像読み込み(g);
+  LoadEnemyFile(g);
+  RefreshStatus(g);
+  ShowStatus(g, false);
+  g.f.PicTitle->visible = false;
+  g.f.Pic1->visible = true;
+  LoadStageFile(g);
+  s.ScriptKind = 1;
+  ScriptStep(g);
+}
+
+void StageStatusEvent(Game& g) {
+  if (g.s.EventName == "オープニング終了") OpeningEvent(g);
+  else if (g.s.EventName == "ステージクリア") StageClearEvent(g);
+}
+
+void OpeningEvent(Game& g) {
+  GameState& s = g.s;
+  switch (s.EventStep) {
+    case 0:
+    case 2:
+      AddLog(g, ">");
+      break;
+    case 1:
+      AddLog(g, ">>>>>stage" + StageText(s));
+      ShowBanner(g, s.StageNo >= 10 ? "stage\rAnother" : "stage" + StageText(s), 24, kBannerGrey, 2);
+      break;
+    case 3:
+      AddLog(g, ">『" + StageName(s) + "』");
+      ShowBanner(g, "『" + StageName(s) + "』", 14, kBannerGrey, 2);
+      break;
+    case 4:
+      AddLog(g, ">");
+      ShowStatus(g, true);
+      break;
+    case 5:
+      AddLog(g, "Ｇｏ！");
+      HideBanner(g);
+      s.ScreenMode = 0;
+      s.EventKind.clear();
+      s.PanelPending = 0;
+      ShowPicture(g, *g.f.Pics[1]);
+      break;
+    default:
+      break;
+  }
+}
+
+void StageClearEvent(Game& g) {
+  GameState& s = g.s;
+  if (s.EventStep >= 0 && s.EventStep <= 19) {
+    AddLog(g, "ｓｔａｇｅ" + StageText(s) + " ＣＬＥＡＲ！！");
+  } else if (s.EventStep == 20) {
+    if (s.StageNo == 9) {
+      s.StageNo = 10;
+      SavePrompt(g);
+      StartEnding(g);
+    } else if (s.StageNo >= 10) {
+      SavePrompt(g);
+      スタート(g);
+    } else {
+      ++s.StageNo;
+      SavePrompt(g);
+      StartStage(g);
+    }
+  }
+}
+
+void SavePrompt(Game& g) {
+  GameState& s = g.s;
+  s.Paused = 1;
+  if (Box(g, "セーブしますか？", kGameTitle, BoxButtons::YesNo) == BoxAnswer::Yes) {
+    SaveGame(g);
+    if (s.LoadedFromSave == 1) {
+      Box(g, "セーブしました。\r（ただし投稿データはセーブされません。）", kGameTitle);
+    } else {
+      WritePostingFile(g);
+      Box(g, "セーブしました。", kGameTitle);
+    }
+  }
+  s.Paused = 0;
+}
+
+void StartEnding(Game& g) {
+  GameState& s = g.s;
+  s.Tension = 3;
+  s.ScreenMode = 4;
+  s.ScriptKind = 3;
+  ShowStatus(g, false);
+  HidePanels(g);
+  SetCommands(g);
+  s.EndingScript = ReadDataFile(g, "ending.dat");
+}
+
+}  // namespace np

@@ -1,0 +1,198 @@
+// The inn and the three shops: a price quoted on the first tick, the purchase on the next.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/battle.h"
+#include "journey/journey.h"
+#include "panels/panel_steps.h"
+#include "panels/panels.h"
+
+namespace np {
+
+namespace {
+
+const std::string kName = kHero;
+constexpr const char* kTooPoor = "星屑が足りない！！";
+
+constexpr Byte kAngelCode = 9;
+constexpr Integer kMostAngels = 10;
+
+// Base price of the skill shop by tension; at 0 the shop is closed.
+constexpr std::array<double, 6> kSkillPriceBase = {0, 500, 2000, 5000, 25000, 999999};
+
+// Spending a price already checked against the money held.
+void Pay(Game& g, Long price) { g.s.Stardust = SaturatedAdd(g.s.Stardust, -std::int64_t{price}); }
+
+// The weapon after the current one, when the list has one (an empty name ends the list, and
+// a list that fills every name ends at the last).
+bool HasNextWeapon(const Game& g) {
+  const int next = g.s.WeaponNo + 1;
+  return next < kWeapons && !g.s.WeaponNames[next].empty();
+}
+
+void InnLine(Game& g) {
+  switch (UniformInt(g, 5)) {
+    case 0:
+      AddLog(g, kName + "「大人一人、スィートで」");
+      break;
+    case 1:
+      AddLog(g, kName + "「よっ、グーグー。");
+      AddLog(g, "月ベッド空いてっか？」");
+      break;
+    case 2:
+      AddLog(g, kName + "「おやすみんさい」");
+      break;
+    case 3:
+      AddLog(g, kName + "「ぐんがーーー」");
+      break;
+    default:
+      AddLog(g, kName + "「馬小屋かよ・・・」");
+      break;
+  }
+}
+
+}  // namespace
+
+void PanelInn(Game& g) {
+  GameState& s = g.s;
+  PanelFigures& p = g.panel;
+  switch (s.EventStep) {
+    case 0:
+      p.InnPrice = Long{s.StageNo} * 100;
+      AddLog(g, fmt::format("一泊 {} Ｐｓ．", p.InnPrice));
+      break;
+    case 1:
+      if (s.Stardust < p.InnPrice) {
+        AddLog(g, kTooPoor);
+        PanelDone(g);
+        break;
+      }
+      AddLog(g, kName + "は宿屋に泊まった。");
+      Pay(g, p.InnPrice);
+      break;
+    case 2:
+      InnLine(g);
+      break;
+    case 3:
+      s.HP = s.MaxHP;
+      s.MP = s.MaxMP;
+      AddLog(g, "ＨＰ・ＭＰ、全快！！");
+      PanelDone(g);
+      break;
+    default:
+      break;
+  }
+}
+
+void PanelWeaponShop(Game& g) {
+  GameState& s = g.s;
+  PanelFigures& p = g.panel;
+  switch (s.EventStep) {
+    case 0:
+      if (!HasNextWeapon(g)) {
+        AddLog(g, kName + "の武器はこれ以上強くならない。");
+        PanelDone(g);
+        break;
+      }
+      p.WeaponPrice = Long{s.WeaponNo} * 500;
+      AddLog(g, fmt::format("交換料金 {} Ｐｓ．", p.WeaponPrice));
+      break;
+    case 1:
+      if (s.Stardust < p.WeaponPrice) {
+        AddLog(g, kTooPoor);
+        PanelDone(g);
+        break;
+      }
+      AddLog(g, kName + "の武器をチェンジ、");
+      Pay(g, p.WeaponPrice);
+      break;
+    case 2:
+      s.WeaponNo += 1;
+      s.Attack = s.WeaponPowers[s.WeaponNo];
+      AddLog(g, s.WeaponNames[s.WeaponNo] + "を装備した！！");
+      PanelDone(g);
+      break;
+    default:
+      break;
+  }
+}
+
+void PanelSkillShop(Game& g) {
+  GameState& s = g.s;
+  PanelFigures& p = g.panel;
+  switch (s.EventStep) {
+    case 0: {
+      const int tension = std::min<int>(s.Tension, 5);
+      if (tension == 0) {
+        AddLog(g, "＊＊只今閉店中＊＊");
+        PanelDone(g);
+        break;
+      }
+      p.SkillCode = static_cast<Byte>(tension + 10);
+      const Integer owned = s.PanelStock[p.SkillCode];
+      if (owned >= 6 - tension) {
+        AddLog(g, "『" + PanelName(p.SkillCode) + "』は売り切れです。");
+        PanelDone(g);
+        break;
+      }
+      // Each panel already owned makes the next one ten times dearer.
+      p.SkillPrice = RoundToLong(kSkillPriceBase[tension] * std::pow(10.0, owned));
+      AddLog(g, fmt::format("修得代 {} Ｐｓ．", p.SkillPrice));
+      break;
+    }
+    case 1:
+      if (s.Stardust < p.SkillPrice) {
+        AddLog(g, kTooPoor);
+        PanelDone(g);
+        break;
+      }
+      AddLog(g, "技パネル『" + PanelName(p.SkillCode) + "』ゲット！");
+      s.PanelStock[p.SkillCode] += 1;
+      s.StagePanels[p.SkillCode] += 1;
+      Pay(g, p.SkillPrice);
+      PanelDone(g);
+      break;
+    default:
+      break;
+  }
+}
+
+void PanelMagicShop(Game& g) {
+  GameState& s = g.s;
+  PanelFigures& p = g.panel;
+  const std::string angel = PanelName(kAngelCode);
+  switch (s.EventStep) {
+    case 0: {
+      const Integer owned = s.PanelStock[kAngelCode];
+      if (owned >= kMostAngels) {
+        AddLog(g, "『" + angel + "』は売り切れです。");
+        PanelDone(g);
+        break;
+      }
+      p.MagicPrice = RoundToLong(std::pow(owned + 1.0, 3) * 1000);
+      AddLog(g, fmt::format("習得代 {} Ｐｓ．", p.MagicPrice));
+      break;
+    }
+    case 1:
+      if (s.Stardust < p.MagicPrice) {
+        AddLog(g, kTooPoor);
+        PanelDone(g);
+        break;
+      }
+      AddLog(g, "魔法パネル『" + angel + "』ゲット！");
+      s.PanelStock[kAngelCode] += 1;
+      s.StagePanels[kAngelCode] += 1;
+      Pay(g, p.MagicPrice);
+      PanelDone(g);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace np

@@ -1,0 +1,55 @@
+// The running game: its state record, its window model and the platform it runs on.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/form.h"
+#include "shell/platform.h"
+#include "state/game_state.h"
+
+namespace np {
+
+class clsMIDI;
+
+struct Game {
+  explicit Game(Platform& platform);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GameState s;
+  Form f;
+  Platform& pf;
+  BattleFigures battle;
+  PanelFigures panel;
+  std::unique_ptr<clsMIDI> Midi;  // created on first use, released when the game says goodbye
+  bool ended = false;             // the program has ended; no entry point runs any more
+};
+
+// Thrown inside the engine to leave every procedure at once when the program ends; caught at
+// the entry point, so it never reaches a front end.
+struct ProgramEnd {};
+
+// Ends the program: no step of the game runs after it.
+[[noreturn]] void EndProgram(Game& g);
+
+// A uniform whole number 0..n-1: Int(Rnd x n), the product taken in single precision.
+int UniformInt(Game& g, int n);
+
+// A message box through the platform. If the program ended while it was open (a timer tick
+// inside the box ended it), nothing after the box runs.
+BoxAnswer Box(Game& g, const std::string& text, const std::string& caption,
+              BoxButtons buttons = BoxButtons::Ok, BoxIcon icon = BoxIcon::None);
+
+// Runs one entry point: a game that has ended ignores it, and an end inside it stops it.
+template <class F>
+void Enter(Game& g, F&& body) {
+  if (g.ended) return;
+  try {
+    body();
+  } catch (const ProgramEnd&) {
+  }
+}
+
+}  // namespace np
