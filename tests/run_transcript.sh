@@ -17,6 +17,9 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck disable=SC2086
 "$drive" $args "$script" > "$work/actual" 2> "$work/stderr"
 code=$?
+# The program folder differs from machine to machine: the transcript names it @BASE.
+base=$(printf '%s' "$args" | sed -n 's/.*--base \([^ ]*\).*/\1/p')
+sed -i "s|$base|@BASE|g" "$work/actual"
 want_code=$(sed -n 's/^#! *exit *//p' "$script" | head -n 1)
 [ -n "$want_code" ] || want_code=0
 status=0

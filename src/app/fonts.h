@@ -1,0 +1,23 @@
+// The game's fonts, mapped to fonts installed with the game and sized in twips.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "shell/form.h"
+
+namespace np {
+
+// The installed family that stands in for a font the game names; the default user-interface
+// font when the name is empty.
+QString FontFamily(const std::string& gameName);
+
+// The element's font with its pixel size in twips (1 pt = 20 twips), for a painter whose
+// units are twips: text lays out the same at every scale and on every screen.
+QFont TwipsFont(const Element& e);
+
+// Makes the default user-interface font (menus, message boxes) that of the game.
+void UseGameFonts();
+
+}  // namespace np

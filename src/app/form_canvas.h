@@ -1,0 +1,50 @@
+// The widget that shows the form: it paints the form model scaled to its size, keeping the
+// aspect ratio (black bars fill the rest), and turns mouse input into elements.
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "app/form_painter.h"
+
+namespace np {
+
+class FormCanvas : public QWidget {
+ public:
+  explicit FormCanvas(const Form& form, QWidget* parent = nullptr);
+
+  // The size the canvas asks for: the client area at a whole scale.
+  void SetPreferredScale(int scale);
+  QSize sizeHint() const override;
+
+  // Widget pixels per form pixel, and where the client area's top-left corner lies.
+  double Scale() const;
+  QPointF Offset() const;
+  // A widget point in twips of the client area; nothing outside it.
+  std::optional<QPointF> ToTwips(QPointF widgetPoint) const;
+  // The widget point of a point of the client area in twips.
+  QPointF ToWidget(double x, double y) const;
+
+  // A press and release on the same element.
+  std::function<void(Element&)> onClick;
+  // The mouse moved over an element.
+  std::function<void(Element&)> onMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Element* ElementAt(QPointF widgetPoint) const;
+
+  const Form& form_;
+  FormPainter painter_;
+  int preferredScale_ = 1;
+  Element* pressed_ = nullptr;
+};
+
+}  // namespace np

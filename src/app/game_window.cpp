@@ -1,0 +1,163 @@
+#include "app/game_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "app/form_canvas.h"
+#include "app/qt_platform.h"
+#include "shell/entry.h"
+
+namespace np {
+
+namespace {
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// The box's text as the game writes it: CR starts a new line.
+QString BoxText(const std::string& text) {
+  QString t = Utf8(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QChar(u'\r'), QChar(u'\n'));
+  return t;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
+    : QMainWindow(parent), game_(platform), canvas_(new FormCanvas(game_.f, this)) {
+  platform.Attach(this);
+  setWindowTitle(Utf8(game_.f.Form1->caption));
+  setCentralWidget(canvas_);
+  BuildMenu();
+
+  canvas_->onClick = [this](Element& e) { Run([&e](Game& g) { Click(g, e); }); };
+  canvas_->onMove = [this](Element& e) { Run([&e](Game& g) { MouseMove(g, e); }); };
+
+  for (int n = 1; n <= 4; ++n) {
+    auto* t = new QTimer(this);
+    // At the highest tension Timer1 presses every 30 ms: keep it on time.
+    t->setTimerType(n == 1 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    connect(t, &QTimer::timeout, this, [this, n] { Run([n](Game& g) { TimerTick(g, n); }); });
+    timers_[n - 1] = t;
+  }
+
+  canvas_->SetPreferredScale(OpeningScale(*this));
+  const QSize canvasSize = canvas_->sizeHint();
+  resize(canvasSize.width(), canvasSize.height() + menuBar()->sizeHint().height());
+}
+
+GameWindow::~GameWindow() {
+  for (QTimer* t : timers_) t->stop();
+}
+
+void GameWindow::BuildMenu() {
+  auto command = [this](QAction* action, const char* caption) {
+    const std::string name = caption;
+    connect(action, &QAction::triggered, this,
+            [this, name] { Run([&name](Game& g) { MenuCommand(g, name); }); });
+  };
+  QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル"));
+  for (const char* caption : {"ロード", "リセット"})
+    command(file->addAction(QString::fromUtf8(caption)), caption);
+  for (const char* caption : {"ゲームの終了", "バージョン情報", "タンマ"})
+    command(menuBar()->addAction(QString::fromUtf8(caption)), caption);
+}
+
+bool GameWindow::Start() {
+  Run([](Game& g) { Form_Load(g); });
+  return !ended_;
+}
+
+void GameWindow::Run(const std::function<void(Game&)>& entry) {
+  if (ended_) return;
+  entry(game_);
+  Refresh();
+}
+
+void GameWindow::Refresh() {
+  if (ended_) return;
+  SyncTimers();
+  setWindowTitle(Utf8(game_.f.Form1->caption));
+  canvas_->update();
+}
+
+Element& GameWindow::ModelTimer(int n) const {
+  const Form& f = game_.f;
+  Element* model[] = {f.Timer1, f.Timer2, f.Timer3, f.Timer4};
+  return *model[n - 1];
+}
+
+// A timer restarts only when its interval or its enabled flag changed, as setting either
+// restarts a timer of the game.
+void GameWindow::SyncTimers() {
+  for (int n = 1; n <= 4; ++n) {
+    const Element& model = ModelTimer(n);
+    TimerSetting& applied = applied_[n - 1];
+    if (applied.interval == model.interval && applied.enabled == model.enabled) continue;
+    applied = {model.interval, model.enabled};
+    QTimer& t = *timers_[n - 1];
+    if (model.enabled && model.interval > 0)
+      t.start(model.interval);
+    else
+      t.stop();
+  }
+}
+
+BoxAnswer GameWindow::ShowBox(const std::string& text, const std::string& caption,
+                              BoxButtons buttons, BoxIcon icon) {
+  const BoxAnswer fallback = buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+  // What the handler changed so far is on screen, and its timers run, while the box waits.
+  Refresh();
+  if (ended_) return fallback;
+  QMessageBox box(icon == BoxIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  caption.empty() ? QStringLiteral("n_petl") : Utf8(caption), BoxText(text),
+                  buttons == BoxButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
+                  this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(buttons == BoxButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+  ++openBoxes_;
+  const int answer = box.exec();
+  --openBoxes_;
+  if (ended_ || buttons == BoxButtons::Ok) return fallback;
+  return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+void GameWindow::EndProgram() {
+  if (ended_) return;
+  ended_ = true;
+  for (QTimer* t : timers_) t->stop();
+  // Leaves every event loop, the ones of open boxes included.
+  QCoreApplication::exit(0);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  if (!ended_) {
+    if (openBoxes_ > 0) {
+      // Closed while the game waits on one of its boxes: the program ends at once, without
+      // the goodbye and without running the rest of the handler that opened the box.
+      game_.ended = true;
+    } else {
+      Run([](Game& g) { Form_Unload(g); });
+    }
+    EndProgram();
+  }
+  event->accept();
+}
+
+int OpeningScale(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return 1;
+  const QRect room = screen->availableGeometry();
+  // Leave a tenth of the screen and some room for the frame and the menu bar.
+  constexpr int kFrameAndMenu = 80;
+  const double byWidth = room.width() * 0.9 / kClientWidth;
+  const double byHeight = (room.height() * 0.9 - kFrameAndMenu) / kClientHeight;
+  return std::max(1, static_cast<int>(std::floor(std::min(byWidth, byHeight))));
+}
+
+}  // namespace np
