@@ -1,57 +1,60 @@
 #include "app/silent_sequencer.h"
 
-#include <filesystem>
-#include <limits>
-
 namespace np {
 
+void SilentSequencer::CatchUp() {
+  const Clock::time_point now = Clock::now();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - last_).count();
+  if (ms <= 0) return;
+  piece_.AdvanceTime(static_cast<long>(ms));
+  last_ += std::chrono::milliseconds(ms);
+}
+
 bool SilentSequencer::Open(const std::string& path) {
-  std::error_code error;
-  open_ = std::filesystem::is_regular_file(path, error);
-  mode_ = open_ ? Mode::Stopped : Mode::NotReady;
-  position_ = 0;
-  return open_;
+  CatchUp();
+  return piece_.Open(path);
 }
 
 void SilentSequencer::Close() {
-  open_ = false;
-  mode_ = Mode::NotReady;
-  position_ = 0;
+  CatchUp();
+  piece_.Close();
 }
 
 void SilentSequencer::Play() {
-  if (!open_ || mode_ == Mode::Playing) return;
-  since_ = Clock::now();
-  mode_ = Mode::Playing;
+  CatchUp();
+  piece_.Play();
 }
 
 void SilentSequencer::Stop() {
-  if (!open_) return;
-  position_ = Position();
-  mode_ = Mode::Stopped;
+  CatchUp();
+  piece_.Stop();
 }
 
 void SilentSequencer::Pause() {
-  if (!open_) return;
-  position_ = Position();
-  mode_ = Mode::Paused;
+  CatchUp();
+  piece_.Pause();
 }
 
-void SilentSequencer::Resume() { Play(); }
+void SilentSequencer::Resume() {
+  CatchUp();
+  piece_.Resume();
+}
 
 void SilentSequencer::Seek(long position) {
-  position_ = position;
-  since_ = Clock::now();
+  CatchUp();
+  piece_.Seek(position);
 }
 
 long SilentSequencer::Position() {
-  if (mode_ != Mode::Playing) return position_;
-  const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since_);
-  return position_ + static_cast<long>(ran.count());
+  CatchUp();
+  return piece_.Position();
 }
 
-long SilentSequencer::Length() { return open_ ? std::numeric_limits<long>::max() : 0; }
+long SilentSequencer::Length() { return piece_.Length(); }
 
-Sequencer::Mode SilentSequencer::CurrentMode() { return mode_; }
+Sequencer::Mode SilentSequencer::CurrentMode() {
+  CatchUp();
+  return piece_.CurrentMode();
+}
 
 }  // namespace np

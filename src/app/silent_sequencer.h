@@ -1,11 +1,11 @@
-// A sequencer that plays nothing: a piece opens when its file exists, and its position runs
-// with the clock while it plays. Its pieces never end.
+// A sequencer that plays nothing: pieces open, run with the clock for their real length and
+// end, so the game's music watcher loops them as it would audible ones.
 #pragma once
 
 #include <chrono>
 #include <string>
 
-#include "music/sequencer.h"
+#include "music/virtual_sequencer.h"
 
 namespace np {
 
@@ -25,10 +25,11 @@ class SilentSequencer : public Sequencer {
  private:
   using Clock = std::chrono::steady_clock;
 
-  bool open_ = false;
-  Mode mode_ = Mode::NotReady;
-  long position_ = 0;         // milliseconds, as of `since_` while playing
-  Clock::time_point since_;
+  // Lets the time that passed since the last call pass for the piece.
+  void CatchUp();
+
+  VirtualSequencer piece_;
+  Clock::time_point last_ = Clock::now();
 };
 
 }  // namespace np

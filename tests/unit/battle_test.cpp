@@ -422,8 +422,10 @@ TEST_F(BattleTest, TheBossLeadsIntoTheStageClear) {
 
 TEST_F(BattleTest, ADefeatTakesTwentyOneTicksBackToTheTitle) {
   g.s.TitleAnimStep = 116;
-  g.s.EnemyName = "敵0";
   g.s.HP = 3;
+  pf.draws = {0.0f};
+  Meet(5);
+  ASSERT_TRUE(g.f.VLabel->visible);
   Start("敵のターン");
   pf.draws = {0.5f, 0.5f};
   RunToEnd();
@@ -431,18 +433,24 @@ TEST_F(BattleTest, ADefeatTakesTwentyOneTicksBackToTheTitle) {
   TakeLog();
 
   for (int tick = 1; tick <= 20; ++tick) RunEvent(g);
-  EXPECT_EQ(g.s.TitleAnimStep, 116);  // still in play after twenty ticks
+  // Still in play after twenty ticks, the star enemy's banner and name kept.
+  EXPECT_EQ(g.s.TitleAnimStep, 116);
+  EXPECT_EQ(g.s.EnemyName, "敵5");
+  EXPECT_TRUE(g.f.VLabel->visible);
   Lines expected = {kName + "は星クズになった、", "そして宇宙に散り、消えた。"};
   expected.insert(expected.end(), 18, "ＧＡＭＥ  ＯＶＥＲ");
   EXPECT_EQ(TakeLog(), expected);
   for (const Element* line : g.f.Label1) {
-    if (!line->caption.empty()) EXPECT_EQ(line->caption, "ＧＡＭＥ  ＯＶＥＲ");
+    if (!line->caption.empty()) {
+      EXPECT_EQ(line->caption, "ＧＡＭＥ  ＯＶＥＲ");
+    }
   }
 
   RunEvent(g);
   EXPECT_EQ(g.s.TitleAnimStep, 0);
   EXPECT_EQ(g.s.ScreenMode, 3);
   EXPECT_EQ(g.s.EnemyName, "");
+  EXPECT_FALSE(g.f.VLabel->visible);
   EXPECT_EQ(g.s.EventStep, 0);
   EXPECT_EQ(g.s.EventStop, 0);
   EXPECT_EQ(g.s.Level, 1);
