@@ -58,8 +58,12 @@ class DataFile {
  public:
   DataFile(Game& g, const std::string& name) : g_(g) {
     std::vector<unsigned char> bytes;
-    if (SystemFileOps().ReadAll(g.pf.BaseFolder() / "dat" / name, bytes) != 0) CannotRead(g);
-    auto text = DecodeSjis(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const auto file = g.pf.BaseFolder() / "dat" / name;
+    if (SystemFileOps().Read(file, std::numeric_limits<std::size_t>::max(), bytes) != 0) {
+      CannotRead(g);
+    }
+    auto text =
+        DecodeSjis(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!text) CannotRead(g);
     content_ = std::move(*text);
   }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -12,14 +13,15 @@ namespace {
 
 class SystemOps : public FileOps {
  public:
-  int ReadAll(const std::filesystem::path& file, std::vector<unsigned char>& bytes) override {
+  int Read(const std::filesystem::path& file, std::size_t limit,
+           std::vector<unsigned char>& bytes) override {
     bytes.clear();
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
     unsigned char buffer[4096];
     int error = 0;
-    for (;;) {
-      ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+      ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
       if (n < 0) {
         if (errno == EINTR) continue;
         error = errno;

@@ -2,6 +2,7 @@
 // test can make any one of them fail. Each returns 0 or the system's error number (errno).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -12,7 +13,9 @@ class FileOps {
  public:
   virtual ~FileOps() = default;
 
-  virtual int ReadAll(const std::filesystem::path& file, std::vector<unsigned char>& bytes) = 0;
+  // Reads the file's first `limit` bytes (all of a shorter file).
+  virtual int Read(const std::filesystem::path& file, std::size_t limit,
+                   std::vector<unsigned char>& bytes) = 0;
   // Creates the file, or empties it, for writing.
   virtual int Create(const std::filesystem::path& file, int& handle) = 0;
   virtual int Write(int handle, std::span<const unsigned char> bytes) = 0;

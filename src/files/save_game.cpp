@@ -183,7 +183,8 @@ void SaveGame(Game& g, FileOps& ops) {
 
 void LoadGame(Game& g, FileOps& ops) {
   std::vector<unsigned char> bytes;
-  if (int error = ops.ReadAll(g.pf.SaveFolder() / kSaveFile, bytes)) {
+  // One byte more than a save holds is enough to tell a longer file.
+  if (int error = ops.Read(g.pf.SaveFolder() / kSaveFile, kSaveSize + 1, bytes)) {
     if (error != ENOENT) UnexpectedError(g, ErrorNumber(error));
     return;
   }

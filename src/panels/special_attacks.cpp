@@ -139,6 +139,7 @@ void RunSpecialAttack(Game& g, const SpecialAttack& attack) {
     if (hitsLeft > 0) {
       s.EventStep = static_cast<Integer>(stars - 1);
     } else {
+      // As many hits follow as stars were shown.
       hitsLeft = attack.hits(g);
     }
   } else if (step == beforeHit) {

@@ -39,8 +39,6 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
   out << bytes;
 }
 
-std::string Sjis(const std::string& utf8) { return EncodeSjis(utf8).value(); }
-
 // A good STnam.dat text: stage i is named "S<i>" and lasts 100 + i seconds.
 std::string StageNamesText() {
   std::string text;

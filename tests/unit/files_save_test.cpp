@@ -115,7 +115,7 @@ TEST(SaveBytes, WorkedExampleIsWrittenByteForByte) {
   EXPECT_EQ(file[34], 0);   // WeaponNo
   EXPECT_EQ(file[37], 1);   // StageNo
   EXPECT_EQ(file[56], 5);   // PanelStock(1)
-  EXPECT_EQ(file[82], 5);   // PanelStock(8)
+  EXPECT_EQ(file[84], 5);   // PanelStock(8)
   const Bytes check = {139, 0, 0, 0};
   EXPECT_TRUE(std::equal(check.begin(), check.end(), file.begin() + 114));
   EXPECT_FALSE(fs::exists(pf.folder / "save.dat.tmp"));
@@ -148,8 +148,8 @@ TEST(SaveBytes, LargeAndNegativeValuesComeBackUnchanged) {
   // Negative figures are written as the game holds them, and refused when read back.
   s.PanelStock[3] = -2;
   const Bytes negative = SaveBytes(s, sum).value();
-  EXPECT_EQ(negative[62], 0xFE);
-  EXPECT_EQ(negative[63], 0xFF);
+  EXPECT_EQ(negative[64], 0xFE);
+  EXPECT_EQ(negative[65], 0xFF);
   EXPECT_EQ(ParseSave(negative, 256).verdict, SaveVerdict::Tampered);
 }
 
@@ -210,6 +210,7 @@ std::vector<LoadCase> LoadCases() {
       {"marker_only_in_part", Bytes(good.begin(), good.begin() + 9), Outcome::Silent},
       {"lower_case_marker", Changed(good, 3, 'S' - 's'), Outcome::Silent},
       {"one_byte_more", [&] { Bytes b = good; b.push_back(0); return b; }(), Outcome::Tamper},
+      {"much_longer", [&] { Bytes b = good; b.resize(100000, 'x'); return b; }(), Outcome::Tamper},
       {"untouched", good, Outcome::Loaded, 99},
       {"stage_above_10", WithValue(5, 11), Outcome::Tamper},
       {"weapon_past_the_list", WithValue(4, 3), Outcome::Tamper},
@@ -331,7 +332,7 @@ TEST(LoadGame, ResumesAtTheSavedStageAfterSettingUpAgain) {
   EXPECT_EQ(g.s.StageNo, 4);
   EXPECT_EQ(g.s.LoadedFromSave, 0);
   EXPECT_EQ(g.s.StageNames[0], "月の裏側★");  // the tables were read again
-  EXPECT_EQ(g.s.OpeningScript, "ステージ4開幕\r\n");
+  EXPECT_EQ(g.s.BossScript, "ボス4\r\n");
   EXPECT_EQ(g.s.TimeLeft, 190);
   EXPECT_EQ(g.s.Attack, 32767);
   ASSERT_EQ(pf.boxes.size(), 1u);
@@ -355,7 +356,7 @@ TEST(LoadGame, AnotherStageIsOfferedAndNoGoesToStageNine) {
     EXPECT_EQ(pf.boxes[1].icon, BoxIcon::None);
     EXPECT_EQ(g.s.LoadedFromSave, 1);
     EXPECT_EQ(g.s.StageNo, answer == BoxAnswer::Yes ? 10 : 9);
-    EXPECT_EQ(g.s.OpeningScript, answer == BoxAnswer::Yes ? "" : "ステージ9開幕\r\n");
+    EXPECT_EQ(g.s.BossScript, answer == BoxAnswer::Yes ? "ボス・アナザー" : "ボス9\r\n");
   }
 }
 
@@ -367,8 +368,8 @@ enum class Step { Create, Write, Sync, Close, Rename };
 class FailingOps : public FileOps {
  public:
   FailingOps(Step step, int error) : step_(step), error_(error) {}
-  int ReadAll(const fs::path& file, Bytes& bytes) override {
-    return SystemFileOps().ReadAll(file, bytes);
+  int Read(const fs::path& file, std::size_t limit, Bytes& bytes) override {
+    return SystemFileOps().Read(file, limit, bytes);
   }
   int Create(const fs::path& file, int& handle) override {
     return Fail(Step::Create) ? error_ : SystemFileOps().Create(file, handle);

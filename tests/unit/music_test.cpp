@@ -66,12 +66,12 @@ TEST_F(MusicTest, FileNameOpensExistingFilesByPathAndMissingOnesByNoName) {
 
   const std::string missing = MidiPath("absent.mid");
   midi.SetFileName(missing);
+  EXPECT_NE(midi.LastResult, 0);  // the open failed
   EXPECT_EQ(Sent(), (Commands{"stop midifile ", "close midifile",
                               "open  type sequencer alias midifile"}));
   EXPECT_EQ(midi.FileName(), missing);
   EXPECT_EQ(midi.ShortName, "");
   EXPECT_EQ(midi.Mode(), "NOT READY");
-  EXPECT_NE(midi.LastResult, 0);
   midi.Play();
   EXPECT_EQ(midi.Mode(), "NOT READY");
   EXPECT_EQ(midi.Length(), 0);

@@ -1,0 +1,13 @@
+// The window's tests run on the offscreen platform, test discovery included.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "app/fonts.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  np::UseGameFonts();
+  return RUN_ALL_TESTS();
+}
