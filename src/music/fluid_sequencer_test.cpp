@@ -72,14 +72,15 @@ TEST(FluidSequencer, PlayContinuesFromASeekedPlace) {
   seq.Seek(720);
   seq.Play();
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_GE(seq.Position(), 720);
   seq.Pause();
   EXPECT_EQ(seq.CurrentMode(), Sequencer::Mode::Paused);
   long paused_at = seq.Position();
   EXPECT_GE(paused_at, 720);
+  EXPECT_LT(paused_at, seq.Length());
   seq.Resume();
   EXPECT_EQ(seq.CurrentMode(), Sequencer::Mode::Playing);
-  EXPECT_GE(seq.Position(), paused_at);
+  // The last quarter note lasts 250 ms: from the start the piece would need a second.
+  EXPECT_TRUE(Within(600, [&] { return seq.Position() == seq.Length(); }));
   seq.Close();
   EXPECT_EQ(seq.CurrentMode(), Sequencer::Mode::NotReady);
 }

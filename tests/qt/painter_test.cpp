@@ -1,0 +1,126 @@
+// The form painter on its own: stacking, clipping, pictures and line breaks, painted at
+// scale 1 into an image.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/form_painter.h"
+
+namespace np {
+namespace {
+
+constexpr QRgb kOlive = 0xff808000;
+
+class PainterTest : public ::testing::Test {
+ protected:
+  PainterTest() {
+    // The play screen, as a stage shows it.
+    f.PicTitle->visible = false;
+    f.Pic1->visible = true;
+  }
+
+  QImage Paint() {
+    QImage image(static_cast<int>(kClientWidth), static_cast<int>(kClientHeight),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    painter.Paint(p, f, *QApplication::style(), nullptr);
+    return image;
+  }
+
+  // The pixel at a point of the client area in twips.
+  static QRgb At(const QImage& image, double x, double y) {
+    return image.pixel(static_cast<int>(std::floor(x / kTwipsPerPixel)),
+                       static_cast<int>(std::floor(y / kTwipsPerPixel)));
+  }
+
+  // Rows of a label's box that hold any pixel of the label's text colour.
+  static int InkRows(const QImage& image, const Element& e) {
+    const QRgb ink = qRgb(e.foreColor.r, e.foreColor.g, e.foreColor.b);
+    const int x0 = static_cast<int>(AbsoluteLeft(e) / kTwipsPerPixel);
+    const int y0 = static_cast<int>(AbsoluteTop(e) / kTwipsPerPixel);
+    int rows = 0;
+    for (int y = y0; y < y0 + static_cast<int>(e.height / kTwipsPerPixel); ++y) {
+      bool any = false;
+      for (int x = x0; x < x0 + static_cast<int>(e.width / kTwipsPerPixel); ++x)
+        any = any || image.pixel(x, y) == ink;
+      rows += any ? 1 : 0;
+    }
+    return rows;
+  }
+
+  Form f;
+  FormPainter painter;
+};
+
+TEST_F(PainterTest, ButtonsLieAboveLabelsAndGaugesAboveStatusBlocks) {
+  const QImage image = Paint();
+  // Command1(0) covers Panel(3); Panel(0) is in the open. Near a corner, away from captions.
+  EXPECT_EQ(At(image, 120 + 60, 5160 + 60), kOlive);
+  EXPECT_NE(At(image, 4800 + 60, 5160 + 60), kOlive);
+  EXPECT_EQ(At(image, 4800 + 700, 5160 + 180), qRgb(192, 192, 192));
+  // Shape2 lies over the opaque Label2, which shows around it.
+  EXPECT_EQ(At(image, 1000, 4250), qRgb(0, 192, 192));
+  EXPECT_EQ(At(image, 1000, 4500), qRgb(64, 64, 64));
+}
+
+TEST_F(PainterTest, HiddenScreenIsNotPaintedAndTheFormBelowStaysCovered) {
+  f.Pic1->visible = false;
+  f.PicTitle->visible = false;
+  const QImage bare = Paint();
+  EXPECT_EQ(At(bare, 1000, 4500), qRgb(192, 192, 192));  // Form1's own background
+  EXPECT_EQ(At(bare, 1000, 7), qRgb(0, 0, 0));            // Line1 along the top
+  f.PicTitle->visible = true;
+  const QImage title = Paint();
+  EXPECT_EQ(At(title, 1000, 4500), qRgb(0, 0, 0));
+  EXPECT_EQ(At(title, 5000, 2000), qRgb(0, 0, 0));
+}
+
+TEST_F(PainterTest, PictureLiesUnscaledAtTheTopLeftAndChildrenAreClippedToTheirContainer) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("green.bmp");
+  QImage green(20, 10, QImage::Format_RGB32);
+  green.fill(qRgb(0, 255, 0));
+  ASSERT_TRUE(green.save(path, "BMP"));
+  f.PicM->visible = true;
+  f.PicM->backColor = {255, 0, 0};
+  SetPicture(*f.PicM, Picture{"green.bmp", path.toStdString(), 20, 10});
+  f.PicM->width = 1200;  // wider than its picture, so its own background shows beside it
+  f.PicM->left = 3600;   // and reaching out of Pic2 (4000 wide)
+
+  const QImage image = Paint();
+  const double x = 3600, y = 240;
+  EXPECT_EQ(At(image, x + 19 * 15, y + 9 * 15), qRgb(0, 255, 0));
+  EXPECT_EQ(At(image, x + 20 * 15, y + 9 * 15), qRgb(255, 0, 0));
+  EXPECT_EQ(At(image, x + 19 * 15, y + 10 * 15), qRgb(255, 0, 0));
+  EXPECT_EQ(At(image, 3990, y + 30), qRgb(255, 0, 0));
+  EXPECT_NE(At(image, 4010, y + 30), qRgb(255, 0, 0));
+}
+
+TEST_F(PainterTest, CarriageReturnStartsANewLine) {
+  Element& label = *f.Label8;  // three lines high
+  label.caption = "888";
+  const int oneLine = InkRows(Paint(), label);
+  label.caption = "8\r8\r8";
+  const int threeLines = InkRows(Paint(), label);
+  ASSERT_GT(oneLine, 0);
+  EXPECT_GE(threeLines, 3 * oneLine);
+}
+
+TEST_F(PainterTest, LongCaptionWrapsWithinTheLabelWidth) {
+  Element& label = *f.Label3;  // 2175 x 735: three lines of the default font
+  label.caption = "スターダストはゆっくりと歩き出した。";
+  const int wrapped = InkRows(Paint(), label);
+  label.caption = "スター";
+  const int single = InkRows(Paint(), label);
+  ASSERT_GT(single, 0);
+  EXPECT_GT(wrapped, single + single / 2);
+}
+
+}  // namespace
+}  // namespace np
