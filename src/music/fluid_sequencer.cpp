@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,40 @@ std::string SoundfontPath() {
   return {};
 }
 
+// What the player's callbacks share with the sequencer; they run on the player's timer thread.
+struct PlayerLink {
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;
+  std::atomic<long> seek_to{-1};  // the place the player is to start from, until it is there
+  std::atomic<bool> seek_sent{false};
+};
+
+// Passes the player's events to the synthesizer; while the player is on its way to the place
+// it starts from, the notes it would strike at the beginning of the file stay silent.
+int ForwardEvent(void* data, fluid_midi_event_t* event) {
+  auto* link = static_cast<PlayerLink*>(data);
+  if (link->seek_to.load() >= 0 && fluid_midi_event_get_type(event) == 0x90 &&
+      fluid_midi_event_get_velocity(event) > 0) {
+    return FLUID_OK;
+  }
+  return fluid_synth_handle_midi_event(link->synth, event);
+}
+
+// The player reads its file at its first beat and can only seek after that: it seeks on its
+// first tick, and the way is clear once it reports the target tick.
+int OnTick(void* data, int tick) {
+  auto* link = static_cast<PlayerLink*>(data);
+  long target = link->seek_to.load();
+  if (target < 0) return FLUID_OK;
+  if (link->seek_sent.load() && tick >= target) {
+    link->seek_to = -1;
+  } else if (!link->seek_sent.load() &&
+             fluid_player_seek(link->player, static_cast<int>(target)) == FLUID_OK) {
+    link->seek_sent = true;
+  }
+  return FLUID_OK;
+}
+
 }  // namespace
 
 struct FluidSequencer::Synth {
@@ -41,6 +76,7 @@ struct FluidSequencer::Synth {
   fluid_audio_driver_t* driver = nullptr;
   fluid_player_t* player = nullptr;  // the piece while it plays; a new one for every start
   long started_at = 0;               // where that player began
+  PlayerLink link;
 };
 
 FluidSequencer::FluidSequencer() : setup_([this] { SetUp(); }) {}
@@ -156,16 +192,18 @@ void FluidSequencer::StartPlayer() {
   Synth& s = *synth_;
   s.player = new_fluid_player(s.synth);
   if (!s.player) return;
+  s.link.synth = s.synth;
+  s.link.player = s.player;
+  s.link.seek_to = position_ > 0 ? position_ : -1;
+  s.link.seek_sent = false;
+  s.started_at = position_;
+  fluid_player_set_playback_callback(s.player, ForwardEvent, &s.link);
+  fluid_player_set_tick_callback(s.player, OnTick, &s.link);
   if (fluid_player_add(s.player, path_.c_str()) != FLUID_OK ||
       fluid_player_play(s.player) != FLUID_OK) {
     delete_fluid_player(s.player);
     s.player = nullptr;
-    return;
   }
-  // The file is read at the player's first beat; the seek is applied there too, before any
-  // note sounds.
-  if (position_ > 0) fluid_player_seek(s.player, static_cast<int>(position_));
-  s.started_at = position_;
 }
 
 void FluidSequencer::StopPlayer() {
@@ -181,7 +219,8 @@ long FluidSequencer::CurrentPosition() {
   if (!synth_ || !synth_->player) return position_;
   fluid_player_t* player = synth_->player;
   if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return length_;
-  // Until its first beat the player reads tick 0, whatever seek it was given.
+  if (synth_->link.seek_to.load() >= 0) return synth_->started_at;
+  // The player's clock runs on past the last event while the last notes fade.
   long tick = std::max<long>(fluid_player_get_current_tick(player), synth_->started_at);
   return std::min(tick, length_);
 }
