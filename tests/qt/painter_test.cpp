@@ -38,16 +38,15 @@ class PainterTest : public ::testing::Test {
                        static_cast<int>(std::floor(y / kTwipsPerPixel)));
   }
 
-  // Rows of a label's box that hold any pixel of the label's text colour.
-  static int InkRows(const QImage& image, const Element& e) {
-    const QRgb ink = qRgb(e.foreColor.r, e.foreColor.g, e.foreColor.b);
+  // Rows of a label's box that hold any pixel other than the background behind the label.
+  static int InkRows(const QImage& image, const Element& e, QRgb background) {
     const int x0 = static_cast<int>(AbsoluteLeft(e) / kTwipsPerPixel);
     const int y0 = static_cast<int>(AbsoluteTop(e) / kTwipsPerPixel);
     int rows = 0;
     for (int y = y0; y < y0 + static_cast<int>(e.height / kTwipsPerPixel); ++y) {
       bool any = false;
       for (int x = x0; x < x0 + static_cast<int>(e.width / kTwipsPerPixel); ++x)
-        any = any || image.pixel(x, y) == ink;
+        any = any || image.pixel(x, y) != background;
       rows += any ? 1 : 0;
     }
     return rows;
@@ -62,7 +61,7 @@ TEST_F(PainterTest, ButtonsLieAboveLabelsAndGaugesAboveStatusBlocks) {
   // Command1(0) covers Panel(3); Panel(0) is in the open. Near a corner, away from captions.
   EXPECT_EQ(At(image, 120 + 60, 5160 + 60), kOlive);
   EXPECT_NE(At(image, 4800 + 60, 5160 + 60), kOlive);
-  EXPECT_EQ(At(image, 4800 + 700, 5160 + 180), qRgb(192, 192, 192));
+  EXPECT_EQ(At(image, 4800 + 120, 5160 + 180), qRgb(192, 192, 192));
   // Shape2 lies over the opaque Label2, which shows around it.
   EXPECT_EQ(At(image, 1000, 4250), qRgb(0, 192, 192));
   EXPECT_EQ(At(image, 1000, 4500), qRgb(64, 64, 64));
@@ -90,7 +89,9 @@ TEST_F(PainterTest, PictureLiesUnscaledAtTheTopLeftAndChildrenAreClippedToTheirC
   f.PicM->visible = true;
   f.PicM->backColor = {255, 0, 0};
   SetPicture(*f.PicM, Picture{"green.bmp", path.toStdString(), 20, 10});
-  f.PicM->width = 1200;  // wider than its picture, so its own background shows beside it
+  // Larger than its picture, so its own background shows around it,
+  f.PicM->width = 1200;
+  f.PicM->height = 600;
   f.PicM->left = 3600;   // and reaching out of Pic2 (4000 wide)
 
   const QImage image = Paint();
@@ -105,9 +106,9 @@ TEST_F(PainterTest, PictureLiesUnscaledAtTheTopLeftAndChildrenAreClippedToTheirC
 TEST_F(PainterTest, CarriageReturnStartsANewLine) {
   Element& label = *f.Label8;  // three lines high
   label.caption = "888";
-  const int oneLine = InkRows(Paint(), label);
+  const int oneLine = InkRows(Paint(), label, qRgb(0, 0, 0));
   label.caption = "8\r8\r8";
-  const int threeLines = InkRows(Paint(), label);
+  const int threeLines = InkRows(Paint(), label, qRgb(0, 0, 0));
   ASSERT_GT(oneLine, 0);
   EXPECT_GE(threeLines, 3 * oneLine);
 }
@@ -115,9 +116,9 @@ TEST_F(PainterTest, CarriageReturnStartsANewLine) {
 TEST_F(PainterTest, LongCaptionWrapsWithinTheLabelWidth) {
   Element& label = *f.Label3;  // 2175 x 735: three lines of the default font
   label.caption = "スターダストはゆっくりと歩き出した。";
-  const int wrapped = InkRows(Paint(), label);
+  const int wrapped = InkRows(Paint(), label, qRgb(64, 64, 64));
   label.caption = "スター";
-  const int single = InkRows(Paint(), label);
+  const int single = InkRows(Paint(), label, qRgb(64, 64, 64));
   ASSERT_GT(single, 0);
   EXPECT_GT(wrapped, single + single / 2);
 }

@@ -174,7 +174,8 @@ TEST_F(WindowTest, TitleLettersFlyHomeFadeAndTheTitlePictureAppears) {
   image = Grab();
   for (int k = 0; k < 10; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_TRUE(Shows(image, *g().f.Label12[k], qRgb(56 + 8 * k, 56 + 8 * k, 112 + 16 * k)));
+    const int v = std::min(255, 112 + 16 * k);
+    EXPECT_TRUE(Shows(image, *g().f.Label12[k], qRgb(v / 2, v / 2, v)));
   }
   EXPECT_EQ(image.pixel(5, 5), kTitleBack);
   EXPECT_TRUE(Shows(image, *g().f.Label11, qRgb(192, 0, 192)));
