@@ -105,6 +105,7 @@ TEST_F(PainterTest, PictureLiesUnscaledAtTheTopLeftAndChildrenAreClippedToTheirC
 
 TEST_F(PainterTest, CarriageReturnStartsANewLine) {
   Element& label = *f.Label8;  // three lines high
+  label.left = 2400;           // clear of the status block beside it
   label.caption = "888";
   const int oneLine = InkRows(Paint(), label, qRgb(0, 0, 0));
   label.caption = "8\r8\r8";

@@ -179,6 +179,7 @@ TEST_F(WindowTest, TitleLettersFlyHomeFadeAndTheTitlePictureAppears) {
   }
   EXPECT_EQ(image.pixel(5, 5), kTitleBack);
   EXPECT_TRUE(Shows(image, *g().f.Label11, qRgb(192, 0, 192)));
+  image.save("/tmp/title110.png");
 }
 
 // The click on 始めから reaches the game at every size of the window.
