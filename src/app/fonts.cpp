@@ -18,9 +18,11 @@ QString FontFamily(const std::string& gameName) {
   return QString::fromLatin1(kGothic);
 }
 
-QFont TwipsFont(const Element& e) {
+QFont FormFont(const Element& e) {
   QFont font(FontFamily(e.fontName));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(e.fontSize * kTwipsPerPoint))));
+  // The game's sizes are multiples of 3/4 pt, whole form pixels.
+  const double pixels = e.fontSize * kTwipsPerPoint / kTwipsPerPixel;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
   font.setBold(e.fontBold);
   font.setItalic(e.fontItalic);
   font.setHintingPreference(QFont::PreferNoHinting);

@@ -13,9 +13,10 @@ namespace np {
 // font when the name is empty.
 QString FontFamily(const std::string& gameName);
 
-// The element's font with its pixel size in twips (1 pt = 20 twips), for a painter whose
-// units are twips: text lays out the same at every scale and on every screen.
-QFont TwipsFont(const Element& e);
+// The element's font sized in form pixels (1 pt = 20 twips, 15 twips to a form pixel), for a
+// painter whose units are form pixels: text lays out the same at every scale and on every
+// screen, whatever the screen's resolution.
+QFont FormFont(const Element& e);
 
 // Makes the default user-interface font (menus, message boxes) that of the game.
 void UseGameFonts();

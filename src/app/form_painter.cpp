@@ -35,13 +35,12 @@ Qt::Alignment Horizontal(Align a) {
   return Qt::AlignLeft;
 }
 
-// Draws text into the element's box in twips, wrapped to its width and clipped to it.
+// Draws text into the element's box, wrapped to its width and clipped to it.
 void DrawText(QPainter& p, const Element& e, Qt::Alignment alignment, QColor colour) {
   p.save();
-  p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
-  QRectF box(0, 0, e.width, e.height);
+  const QRectF box = Bounds(e);
   p.setClipRect(box, Qt::IntersectClip);
-  p.setFont(TwipsFont(e));
+  p.setFont(FormFont(e));
   p.setPen(colour);
   QTextOption option(alignment);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -174,12 +174,11 @@ TEST_F(WindowTest, TitleLettersFlyHomeFadeAndTheTitlePictureAppears) {
   image = Grab();
   for (int k = 0; k < 10; ++k) {
     SCOPED_TRACE(k);
-    const int v = std::min(255, 112 + 16 * k);
-    EXPECT_TRUE(Shows(image, *g().f.Label12[k], qRgb(v / 2, v / 2, v)));
+    const int v = 112 + 16 * k;  // a component above 255 counts as 255
+    EXPECT_TRUE(Shows(image, *g().f.Label12[k], qRgb(v / 2, v / 2, std::min(v, 255))));
   }
   EXPECT_EQ(image.pixel(5, 5), kTitleBack);
   EXPECT_TRUE(Shows(image, *g().f.Label11, qRgb(192, 0, 192)));
-  image.save("/tmp/title110.png");
 }
 
 // The click on 始めから reaches the game at every size of the window.
@@ -195,7 +194,11 @@ TEST_P(ClickTest, ClickOnCommand2StartsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ClickTest,
                          ::testing::Values(QSize(533, 400), QSize(1066, 800),
-                                           QSize(700, 400), QSize(533, 500)));
+                                           QSize(700, 400), QSize(533, 500)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width()) + "x" +
+                                  std::to_string(info.param.height());
+                         });
 
 TEST_F(WindowTest, ClickOnTheTitlePictureRestartsTheLetters) {
   Open();
@@ -251,13 +254,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerMirrorTest,
                          ::testing::Values(TimerCase{1, 30, true, true},
                                            TimerCase{3, 100, true, true},
                                            TimerCase{2, 1000, false, false},
-                                           TimerCase{4, 0, true, false}));
+                                           TimerCase{4, 0, true, false}),
+                         [](const auto& info) {
+                           const TimerCase& c = info.param;
+                           return "Timer" + std::to_string(c.timer) + "_" +
+                                  std::to_string(c.interval) + (c.enabled ? "_on" : "_off");
+                         });
 
 TEST_F(WindowTest, TimerRestartsOnlyWhenItsSettingChanges) {
   Open();
-  QTest::qWait(400);
+  QTest::qWait(300);
+  const int before = window.timer(2).remainingTime();
   window.Run([](Game&) {});
-  EXPECT_LT(window.timer(2).remainingTime(), 800);
+  EXPECT_LE(window.timer(2).remainingTime(), before);
   window.Run([](Game& game) { game.f.Timer2->interval = 2000; });
   EXPECT_GT(window.timer(2).remainingTime(), 1500);
 }
@@ -271,6 +280,11 @@ struct BoxCase {
 };
 
 class BoxTest : public WindowTest, public ::testing::WithParamInterface<BoxCase> {};
+
+std::string BoxCaseName(const ::testing::TestParamInfo<BoxCase>& info) {
+  static const char* const kNames[] = {"Ok", "OkCritical", "Yes", "No"};
+  return kNames[info.index];
+}
 
 TEST_P(BoxTest, ShowsCaptionIconAndButtonsAndReturnsTheAnswer) {
   const BoxCase c = GetParam();
@@ -299,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoxCase{BoxButtons::Ok, BoxIcon::None, QMessageBox::Ok, BoxAnswer::Ok},
                       BoxCase{BoxButtons::Ok, BoxIcon::Critical, QMessageBox::Ok, BoxAnswer::Ok},
                       BoxCase{BoxButtons::YesNo, BoxIcon::None, QMessageBox::Yes, BoxAnswer::Yes},
-                      BoxCase{BoxButtons::YesNo, BoxIcon::None, QMessageBox::No, BoxAnswer::No}));
+                      BoxCase{BoxButtons::YesNo, BoxIcon::None, QMessageBox::No, BoxAnswer::No}),
+    BoxCaseName);
 
 TEST_F(WindowTest, TimersTickWhileABoxIsOpen) {
   Open();
