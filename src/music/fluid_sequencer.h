@@ -36,7 +36,7 @@ class FluidSequencer : public Sequencer {
   long Length() override;
   Mode CurrentMode() override;
 
-  // Waits until the synthesizer is set up; true when it is. For tests and shutdown.
+  // Waits until the synthesizer is set up; true when it is.
   bool WaitUntilReady(int timeout_ms);
 
  private:
