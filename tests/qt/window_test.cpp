@@ -91,9 +91,17 @@ void WhenBoxOpens(std::function<void(QMessageBox&)> action) {
   poll->start(10);
 }
 
+// The end of the program leaves every event loop, and any loop started later (a box's) ends at
+// once until the application's own loop has run again: run it, so the next test starts afresh.
+void ForgetTheEnd() {
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() : platform(folder.path()), window(platform) {}
+  ~WindowTest() override { ForgetTheEnd(); }
 
   void Open() {
     ASSERT_TRUE(window.Start());
@@ -364,6 +372,7 @@ TEST(WindowEndTest, MissingDataEndsTheProgramBeforeTheWindowOpens) {
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.boxes[0].text, "データを読み込めません。");
   EXPECT_EQ(platform.boxes[0].icon, BoxIcon::Critical);
+  ForgetTheEnd();
 }
 
 TEST(NoDisplayTest, SaysSoAndExitsWithOne) {

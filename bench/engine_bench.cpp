@@ -1,0 +1,89 @@
+// Timings of the engine: an automatic press while walking at the highest tension, and reading
+// a stage's data files.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fake_platform.h"
+#include "files/files.h"
+#include "shell/entry.h"
+#include "shell/game.h"
+
+namespace np {
+namespace {
+
+const std::filesystem::path kBase = N_PETL_BENCH_BASE;
+
+// The median of the measured presses, in microseconds.
+double MedianMicroseconds(std::vector<double>& seconds) {
+  if (seconds.empty()) return 0;
+  auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+  std::nth_element(seconds.begin(), middle, seconds.end());
+  return *middle * 1e6;
+}
+
+// A new game on its first walking screen, as the player reaches it: start, then skip the
+// opening story.
+bool StartWalking(Game& g) {
+  Enter(g, [&] { Form_Load(g); });
+  Click(g, *g.f.Command2);
+  Click(g, *g.f.Command4);
+  return !g.ended && g.s.ScreenMode == 2;
+}
+
+// One tick of the automatic-play timer at Tension 5 while walking. Every press starts from the
+// same walking state (restored outside the timed part); the draws go on, so presses meet what
+// steps meet: mostly a plain step, sometimes an enemy.
+void BM_PressAtTension5(benchmark::State& state) {
+  test::FakePlatform platform(kBase);
+  Game g(platform);
+  if (!StartWalking(g)) {
+    state.SkipWithError("no walking screen: the program folder lacks the game's data");
+    return;
+  }
+  g.s.Tension = 5;
+  const GameState walking = g.s;
+  std::vector<double> presses;
+  for (auto _ : state) {
+    g.s = walking;
+    platform.log.clear();
+    platform.mci.clear();
+    platform.boxes.clear();
+    const auto start = std::chrono::steady_clock::now();
+    TimerTick(g, 1);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    presses.push_back(took.count());
+  }
+  state.counters["median_us"] = MedianMicroseconds(presses);
+}
+BENCHMARK(BM_PressAtTension5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Everything a stage reads from dat/ when it starts: its enemy file (with the enemies'
+// pictures) and its stage file.
+void BM_ReadStageFiles(benchmark::State& state) {
+  test::FakePlatform platform(kBase);
+  Game g(platform);
+  g.s.StageNo = static_cast<Byte>(state.range(0));
+  for (auto _ : state) {
+    Enter(g, [&] {
+      LoadEnemyFile(g);
+      LoadStageFile(g);
+    });
+    if (g.ended) {
+      state.SkipWithError("the stage's data files cannot be read");
+      return;
+    }
+    benchmark::DoNotOptimize(g.s.OpeningScript.data());
+  }
+}
+BENCHMARK(BM_ReadStageFiles)->Arg(0)->Arg(9)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace np
+
+BENCHMARK_MAIN();

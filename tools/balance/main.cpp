@@ -1,0 +1,85 @@
+// n_petl-balance: plays many whole games headless through the engine with a chosen player
+// policy and prints, per stage, how many reach it, beat its boss, at what level and how long
+// the stage takes in game time; optionally plots the curves as SVG.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "report.h"
+#include "simulator.h"
+
+namespace {
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr,
+               "n_petl-balance: %s\nusage: n_petl-balance --base DIR [--games N] [--seed S] "
+               "[--policy careful|naive] [--svg FILE] [--trace]\n",
+               message.c_str());
+  return 2;
+}
+
+std::optional<unsigned long> WholeNumber(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::stoul(text);
+}
+
+// A game's seed: splitmix64 of the run's seed and the game's number, so games are independent.
+std::uint64_t GameSeed(unsigned long seed, unsigned long game) {
+  std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32) + game + 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<std::string> base, svg;
+  unsigned long games = 1000, seed = 1;
+  std::string policyName = "careful";
+  bool trace = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--trace") {
+      trace = true;
+      continue;
+    }
+    if (i + 1 >= argc) return Usage("missing value after " + a);
+    std::string v = argv[++i];
+    if (a == "--base") {
+      base = v;
+    } else if (a == "--svg") {
+      svg = v;
+    } else if (a == "--policy") {
+      if (v != "careful" && v != "naive") return Usage("--policy is careful or naive");
+      policyName = v;
+    } else if (a == "--games" || a == "--seed") {
+      auto n = WholeNumber(v);
+      if (!n || (a == "--games" && *n == 0)) return Usage(a + " takes a whole number");
+      (a == "--games" ? games : seed) = *n;
+    } else {
+      return Usage("bad argument " + a);
+    }
+  }
+  if (!base) return Usage("--base is required");
+  auto policy = policyName == "careful" ? np::balance::Policy::Careful : np::balance::Policy::Naive;
+
+  np::balance::Report report;
+  auto start = std::chrono::steady_clock::now();
+  for (unsigned long k = 0; k < games; ++k)
+    report.Add(np::balance::PlayGame(*base, GameSeed(seed, k), policy, trace));
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::fputs(report.Table(policyName, seed, wall).c_str(), stdout);
+  if (svg) {
+    std::ofstream out(*svg);
+    out << report.Svg(policyName, seed);
+    if (!out) {
+      std::fprintf(stderr, "n_petl-balance: cannot write %s\n", svg->c_str());
+      return 1;
+    }
+  }
+  return report.capped() ? 1 : 0;
+}
