@@ -1,5 +1,5 @@
-// Timings of the engine: an automatic press while walking at the highest tension, and reading
-// a stage's data files.
+// Timings of the engine: an automatic press while walking at the highest tension, reading a
+// stage's data files, and a whole game played by the balance simulator.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "simulator.h"
 #include "files/files.h"
 #include "shell/entry.h"
 #include "shell/game.h"
@@ -26,13 +27,14 @@ double MedianMicroseconds(std::vector<double>& seconds) {
   return *middle * 1e6;
 }
 
-// A new game on its first walking screen, as the player reaches it: start, then skip the
-// opening story.
+// A new game on its first walking screen with no event running, as the player reaches it:
+// start, skip the opening story, then press through the stage's opening lines.
 bool StartWalking(Game& g) {
-  Enter(g, [&] { Form_Load(g); });
+  Form_Load(g);
   Click(g, *g.f.Command2);
   Click(g, *g.f.Command4);
-  return !g.ended && g.s.ScreenMode == 2;
+  for (int press = 0; press < 20 && !g.s.EventKind.empty(); ++press) Click(g, *g.f.Command1[0]);
+  return !g.ended && g.s.ScreenMode == 0 && g.s.EventKind.empty();
 }
 
 // One tick of the automatic-play timer at Tension 5 while walking. Every press starts from the
@@ -82,6 +84,17 @@ void BM_ReadStageFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadStageFiles)->Arg(0)->Arg(9)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// One whole game from the title to its end, played by the balance simulator's careful player;
+// each game has its own seed, so the figure is an average over many different games.
+void BM_WholeGame(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    const balance::GameRecord game = balance::PlayGame(kBase, seed++, balance::Policy::Careful);
+    benchmark::DoNotOptimize(game.entries);
+  }
+}
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace np

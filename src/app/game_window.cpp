@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
+#include "app/fonts.h"
 #include "app/form_canvas.h"
 #include "app/qt_platform.h"
 #include "shell/entry.h"
@@ -26,12 +29,26 @@ QString BoxText(const std::string& text) {
   return t;
 }
 
+// The window's icon: the title's star in yellow.
+QIcon StarIcon() {
+  QPixmap star(64, 64);
+  star.fill(Qt::transparent);
+  QPainter p(&star);
+  QFont font(FontFamily("麗流隷書"));
+  font.setPixelSize(60);
+  p.setFont(font);
+  p.setPen(QColor(255, 255, 0));
+  p.drawText(star.rect(), Qt::AlignCenter, QString::fromUtf8("★"));
+  return QIcon(star);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), game_(platform), canvas_(new FormCanvas(game_.f, this)) {
   platform.Attach(this);
   setWindowTitle(Utf8(game_.f.Form1->caption));
+  setWindowIcon(StarIcon());
   setCentralWidget(canvas_);
   BuildMenu();
 

@@ -4,22 +4,9 @@
 #include <chrono>
 
 #include "app/game_window.h"
-
-#ifdef N_PETL_FLUID
 #include "music/fluid_sequencer.h"
-#else
-#include "app/silent_sequencer.h"
-#endif
 
 namespace np {
-
-namespace {
-#ifdef N_PETL_FLUID
-using GameSequencer = FluidSequencer;
-#else
-using GameSequencer = SilentSequencer;
-#endif
-}  // namespace
 
 QtPlatform::QtPlatform() { Randomize(); }
 
@@ -43,7 +30,7 @@ BoxAnswer QtPlatform::MessageBox(const std::string& text, const std::string& cap
 }
 
 Sequencer& QtPlatform::MidiSequencer() {
-  if (!sequencer_) sequencer_ = std::make_unique<GameSequencer>();
+  if (!sequencer_) sequencer_ = std::make_unique<FluidSequencer>();
   return *sequencer_;
 }
 
