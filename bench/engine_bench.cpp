@@ -1,5 +1,5 @@
-// Timings of the engine: an automatic press while walking at the highest tension, reading a
-// stage's data files, and a whole game played by the balance simulator.
+// Timings of the engine: an automatic press while walking at the highest tension, and reading
+// a stage's data files.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "fake_platform.h"
-#include "simulator.h"
 #include "files/files.h"
 #include "shell/entry.h"
 #include "shell/game.h"
@@ -84,17 +83,6 @@ void BM_ReadStageFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadStageFiles)->Arg(0)->Arg(9)->Arg(10)->Unit(benchmark::kMicrosecond);
-
-// One whole game from the title to its end, played by the balance simulator's careful player;
-// each game has its own seed, so the figure is an average over many different games.
-void BM_WholeGame(benchmark::State& state) {
-  std::uint64_t seed = 1;
-  for (auto _ : state) {
-    const balance::GameRecord game = balance::PlayGame(kBase, seed++, balance::Policy::Careful);
-    benchmark::DoNotOptimize(game.entries);
-  }
-}
-BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace np

@@ -85,9 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
   CheckText(file);
 
+  // One game for every input: what the readers do depends only on the file and the stage
+  // number, and building the window model anew would take most of each run.
+  static np::test::FakePlatform platform(Folder());
+  static np::Game g(platform);
+  g.ended = false;
+  platform.quit = false;
+  platform.boxes.clear();
   const fs::path dat = Folder() / "dat";
-  np::test::FakePlatform platform(Folder());
-  np::Game g(platform);
   g.s.StageNo = static_cast<np::Byte>(stage);
   switch (kind) {
     case 0:

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building, playing and testing the game need, from Debian 12's packages.
 set -eu
-packages="cmake ninja-build g++ pkg-config git
+packages="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
   qt6-base-dev qt6-svg-dev libqt6svg6-dev
   libfluidsynth-dev timgm6mb-soundfont
   libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,98 @@
+// n_petl_soak [SECONDS]: plays the game in its real window with its real timers at Tension 5
+// for SECONDS (default 1800) and prints the process's resident memory once a minute.
+// Boxes are answered at once (Yes to saving, into a temporary folder); whenever the game is
+// back at its title or in a story scene it is moved on, so Timer1 keeps pressing at 30 ms.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/fonts.h"
+#include "app/game_window.h"
+#include "app/qt_platform.h"
+#include "journey/journey.h"
+#include "shell/entry.h"
+#include "shell/shell.h"
+
+namespace {
+
+// VmRSS of this process in kB, from /proc/self/status.
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+class SoakPlatform : public np::QtPlatform {
+ public:
+  np::BoxAnswer MessageBox(const std::string&, const std::string&, np::BoxButtons buttons,
+                           np::BoxIcon) override {
+    ++boxes;
+    return buttons == np::BoxButtons::Ok ? np::BoxAnswer::Ok : np::BoxAnswer::Yes;
+  }
+  std::filesystem::path SaveFolder() const override { return saves_.path().toStdString(); }
+
+  long boxes = 0;
+
+ private:
+  QTemporaryDir saves_;
+};
+
+// Moves the game on where Timer1 does not press by itself, and keeps the tension at 5.
+void Nudge(np::Game& g) {
+  np::GameState& s = g.s;
+  np::Form& f = g.f;
+  if (f.PicTitle->visible) {
+    if (f.Command2->visible && s.TitleAnimStep > 114) np::Click(g, *f.Command2);
+    return;
+  }
+  if (s.ScreenMode == 3 && f.Command1[0]->visible) {
+    np::Click(g, *f.Command1[0]);
+  } else if (s.ScreenMode <= 2 && s.Tension != 5) {
+    s.Tension = 5;
+    np::SetAutoSpeed(g);
+    np::SetCommands(g);
+    np::RefreshStatus(g);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long seconds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1800;
+  QApplication app(argc, argv);
+  np::UseGameFonts();
+  SoakPlatform platform;
+  np::GameWindow window(platform);
+  if (!window.Start()) return 1;
+  window.show();
+
+  QElapsedTimer clock;
+  clock.start();
+  long lastMinute = -1;
+  std::printf("start rss_kb=%ld\n", ResidentKb());
+  std::fflush(stdout);
+
+  QTimer nudge;
+  QObject::connect(&nudge, &QTimer::timeout, [&] {
+    window.Run(Nudge);
+    const long elapsed = clock.elapsed() / 1000;
+    if (elapsed / 60 != lastMinute) {
+      lastMinute = elapsed / 60;
+      const np::GameState& s = window.game().s;
+      std::printf("t=%lds rss_kb=%ld stage=%d light_years=%d boxes=%ld\n", elapsed, ResidentKb(),
+                  s.StageNo, s.LightYears, platform.boxes);
+      std::fflush(stdout);
+    }
+    if (elapsed >= seconds) QCoreApplication::exit(0);
+  });
+  nudge.start(200);
+  const int code = QApplication::exec();
+  std::printf("end rss_kb=%ld ended=%d\n", ResidentKb(), window.Ended() ? 1 : 0);
+  return code;
+}
