@@ -48,7 +48,7 @@ void Nudge(np::Game& g) {
   np::GameState& s = g.s;
   np::Form& f = g.f;
   if (f.PicTitle->visible) {
-    if (f.Command2->visible && s.TitleAnimStep > 114) np::Click(g, *f.Command2);
+    if (f.Command2->visible) np::Click(g, *f.Command2);
     return;
   }
   if (s.ScreenMode == 3 && f.Command1[0]->visible) {

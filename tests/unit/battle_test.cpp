@@ -171,11 +171,7 @@ class BattleTest : public ::testing::Test {
     return ticks;
   }
 
-  Lines TakeLog() {
-    Lines lines = std::move(pf.log);
-    pf.log.clear();
-    return lines;
-  }
+  Lines TakeLog() { return pf.TakeLog(); }
 
   FakePlatform pf{BaseWithTables()};
   Game g{pf};

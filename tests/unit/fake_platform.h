@@ -73,6 +73,13 @@ class FakePlatform : public Platform {
   void OnLog(const std::string& text) override { log.push_back(text); }
   void OnMci(const std::string& command) override { mci.push_back(command); }
 
+  // The lines logged since the last call.
+  std::vector<std::string> TakeLog() {
+    std::vector<std::string> lines = std::move(log);
+    log.clear();
+    return lines;
+  }
+
   std::deque<float> draws;
   bool strict = false;  // running out of draws is an error
   std::deque<BoxAnswer> answers;

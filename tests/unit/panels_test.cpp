@@ -65,11 +65,7 @@ class PanelTest : public ::testing::Test {
     return ticks;
   }
 
-  Lines TakeLog() {
-    Lines lines = std::move(pf.log);
-    pf.log.clear();
-    return lines;
-  }
+  Lines TakeLog() { return pf.TakeLog(); }
 
   FakePlatform pf;
   Game g{pf};
