@@ -39,16 +39,14 @@ std::string GoodNames() {
 }
 const std::string kGoodWeapons = "\"Stick\r\n25\r\nSword\r\n30\r\n\"\r\n";
 
-// A program folder of this process, removed when it ends; in memory where the system has a
-// memory file system, as every input is written to it.
+// The program folder of this process. It lives only while an input runs, since libFuzzer may
+// end the process without running exit handlers; in memory where the system has a memory file
+// system, as every input is written to it.
 const fs::path& Folder() {
   static const fs::path folder = [] {
     const fs::path shm = "/dev/shm";
     const fs::path root = fs::is_directory(shm) ? shm : fs::temp_directory_path();
-    fs::path f = root / ("n_petl_fuzz_dat." + std::to_string(getpid()));
-    fs::create_directories(f / "dat");
-    std::atexit([] { fs::remove_all(Folder()); });
-    return f;
+    return root / ("n_petl_fuzz_dat." + std::to_string(getpid()));
   }();
   return folder;
 }
@@ -93,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform.quit = false;
   platform.boxes.clear();
   const fs::path dat = Folder() / "dat";
+  fs::create_directories(dat);
   g.s.StageNo = static_cast<np::Byte>(stage);
   switch (kind) {
     case 0:
@@ -117,5 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A file the game cannot read ends it with exactly one message, and only then.
   Check(g.ended == platform.quit);
   Check(!g.ended || platform.boxes.size() == 1);
+  fs::remove_all(Folder());
   return 0;
 }

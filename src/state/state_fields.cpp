@@ -183,7 +183,7 @@ std::vector<std::string> PrintVariable(GameState& s, std::string_view full) {
   std::vector<std::string> lines;
   auto [name, index, ok] = SplitName(full);
   if (!ok) return lines;
-  VisitFields(s, [&](const char* n, auto& var, int base = 0) {
+  VisitFields(s, [&, &name = name, &index = index](const char* n, auto& var, int base = 0) {
     if (name != n) return;
     using V = std::decay_t<decltype(var)>;
     if constexpr (IsArray<V>::value) {
@@ -201,7 +201,7 @@ std::string SetVariable(GameState& s, std::string_view full, std::string_view va
   auto [name, index, ok] = SplitName(full);
   if (!ok) return "bad variable name";
   std::string error = "no such variable";
-  VisitFields(s, [&](const char* n, auto& var, int base = 0) {
+  VisitFields(s, [&, &name = name, &index = index](const char* n, auto& var, int base = 0) {
     if (name != n) return;
     using V = std::decay_t<decltype(var)>;
     if constexpr (IsArray<V>::value) {
