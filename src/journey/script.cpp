@@ -59,6 +59,16 @@ void MusicLine(Game& g, const std::string& line) {
   else g.s.PendingMusic = line.substr(1);
 }
 
+// The story scene is over: its picture and skip button go, and an event takes over.
+void LeaveStoryFor(Game& g, Byte mode, const char* kind, const char* name) {
+  HidePicture(g);
+  g.f.Command4->visible = false;
+  g.s.ScreenMode = mode;
+  g.s.EventKind = kind;
+  g.s.EventName = name;
+  g.s.EventStep = 0;
+}
+
 }  // namespace
 
 void ScriptStep(Game& g) {
@@ -98,23 +108,13 @@ void ScriptEnd(Game& g) {
   Form& f = g.f;
   switch (s.ScriptKind) {
     case 1:
-      HidePicture(g);
-      f.Command4->visible = false;
-      s.ScreenMode = 2;
-      s.EventKind = ev::kStageStatus;
-      s.EventName = "オープニング終了";
-      s.EventStep = 0;
+      LeaveStoryFor(g, 2, ev::kStageStatus, "オープニング終了");
       f.Label2->visible = true;
       f.Shape2->visible = true;
       f.Label8->visible = true;
       break;
     case 2:
-      HidePicture(g);
-      f.Command4->visible = false;
-      s.ScreenMode = 1;
-      s.EventKind = ev::kBattle;
-      s.EventName = "遭遇";
-      s.EventStep = 0;
+      LeaveStoryFor(g, 1, ev::kBattle, "遭遇");
       s.EnemyNo = 6;
       RunEvent(g);
       ShowStatus(g, true);
