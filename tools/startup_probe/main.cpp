@@ -1,12 +1,10 @@
-// n_petl_startup_probe --minimal | --game: opens a window and exits at its first paint.
-// Time it from outside, side by side: `hyperfine 'n_petl_startup_probe --minimal'
-// 'n_petl_startup_probe --game'` under the same X server.
+// n_petl_startup_probe: opens the game's window and ends the process at its first paint.
+// Time it from outside beside the minimal window, under the same X server:
+// `hyperfine -N n_petl_startup_minimal n_petl_startup_probe`.
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QTimer>
 #include <QWidget>
-#include <cstring>
 #include <unistd.h>
 
 #include "app/fonts.h"
@@ -35,17 +33,8 @@ class FirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool game = argc > 1 && std::strcmp(argv[1], "--game") == 0;
   QApplication app(argc, argv);
   FirstPaint probe;
-  if (!game) {
-    // A minimal window that, like any real one, draws some text.
-    QLabel window(QStringLiteral("ノックターン★ペタル"));
-    window.resize(533, 400);
-    window.installEventFilter(&probe);
-    window.show();
-    return QApplication::exec();
-  }
   np::UseGameFonts();
   np::QtPlatform platform;
   np::GameWindow window(platform);
