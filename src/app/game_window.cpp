@@ -13,6 +13,7 @@
 #include "app/fonts.h"
 #include "app/form_canvas.h"
 #include "app/qt_platform.h"
+#include "app/session_recorder.h"
 #include "shell/entry.h"
 
 namespace np {
@@ -45,21 +46,28 @@ QIcon StarIcon() {
 }  // namespace
 
 GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
-    : QMainWindow(parent), game_(platform), canvas_(new FormCanvas(game_.f, this)) {
+    : QMainWindow(parent),
+      platform_(platform),
+      game_(platform),
+      canvas_(new FormCanvas(game_.f, this)) {
   platform.Attach(this);
   setWindowTitle(Utf8(game_.f.Form1->caption));
   setWindowIcon(StarIcon());
   setCentralWidget(canvas_);
   BuildMenu();
 
-  canvas_->onClick = [this](Element& e) { Run([&e](Game& g) { Click(g, e); }); };
-  canvas_->onMove = [this](Element& e) { Run([&e](Game& g) { MouseMove(g, e); }); };
+  canvas_->onClick = [this](Element& e) {
+    Enter("click " + e.name, [&e](Game& g) { Click(g, e); });
+  };
+  canvas_->onMove = [this](Element& e) {
+    Enter("move " + e.name, [&e](Game& g) { MouseMove(g, e); });
+  };
 
   for (int n = 1; n <= 4; ++n) {
     auto* t = new QTimer(this);
     // At the highest tension Timer1 presses every 30 ms: keep it on time.
     t->setTimerType(n == 1 ? Qt::PreciseTimer : Qt::CoarseTimer);
-    connect(t, &QTimer::timeout, this, [this, n] { Run([n](Game& g) { TimerTick(g, n); }); });
+    connect(t, &QTimer::timeout, this, [this, n] { Tick(n); });
     timers_[n - 1] = t;
   }
 
@@ -76,7 +84,7 @@ void GameWindow::BuildMenu() {
   auto command = [this](QAction* action, const char* caption) {
     const std::string name = caption;
     connect(action, &QAction::triggered, this,
-            [this, name] { Run([&name](Game& g) { MenuCommand(g, name); }); });
+            [this, name] { Enter("menu " + name, [&name](Game& g) { MenuCommand(g, name); }); });
   };
   QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル"));
   for (const char* caption : {"ロード", "リセット"})
@@ -86,8 +94,24 @@ void GameWindow::BuildMenu() {
 }
 
 bool GameWindow::Start() {
-  Run([](Game& g) { Form_Load(g); });
+  Enter("load", [](Game& g) { Form_Load(g); });
   return !ended_;
+}
+
+void GameWindow::Tick(int n) {
+  // A recorded session holds its timers still while a box waits: a replay answers boxes at
+  // once, so it could not tick inside one.
+  if (platform_.recorder() && openBoxes_ > 0) return;
+  if (!ModelTimer(n).enabled) return;
+  Enter("tick Timer" + std::to_string(n), [n](Game& g) { TimerTick(g, n); });
+}
+
+void GameWindow::Enter(std::string command, const std::function<void(Game&)>& entry) {
+  if (ended_) return;
+  SessionRecorder* recorder = platform_.recorder();
+  if (recorder) recorder->Begin(std::move(command));
+  Run(entry);
+  if (recorder) recorder->End();
 }
 
 void GameWindow::Run(const std::function<void(Game&)>& entry) {
@@ -158,8 +182,10 @@ void GameWindow::closeEvent(QCloseEvent* event) {
       // Closed while the game waits on one of its boxes: the program ends at once, without
       // the goodbye and without running the rest of the handler that opened the box.
       game_.ended = true;
+      if (SessionRecorder* recorder = platform_.recorder())
+        recorder->Note("the window was closed while a box of the next command was open");
     } else {
-      Run([](Game& g) { Form_Unload(g); });
+      Enter("close", [](Game& g) { Form_Unload(g); });
     }
     EndProgram();
   }

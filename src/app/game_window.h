@@ -1,12 +1,14 @@
 // The game's window: the menu bar above the form canvas, the four timers that mirror the
 // form's timers, and the game's message boxes. Every entry point goes through Run, which
-// brings the view up to date after it.
+// brings the view up to date after it; the player's and the timers' go through Enter first,
+// which writes them to the session's recording when there is one.
 #pragma once
 
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "shell/game.h"
 
@@ -24,6 +26,8 @@ class GameWindow : public QMainWindow {
   bool Start();
   // Runs one entry point, then brings the view and the timers up to date with the form.
   void Run(const std::function<void(Game&)>& entry);
+  // A tick of Timer1..Timer4, as its timer delivers it.
+  void Tick(int n);
 
   // A modal box of the game; timers keep ticking while it is open.
   BoxAnswer ShowBox(const std::string& text, const std::string& caption, BoxButtons buttons,
@@ -47,10 +51,13 @@ class GameWindow : public QMainWindow {
   };
 
   void BuildMenu();
+  // Runs an entry point of the player or of a timer: `command` is its line in a recording.
+  void Enter(std::string command, const std::function<void(Game&)>& entry);
   void Refresh();
   void SyncTimers();
   Element& ModelTimer(int n) const;
 
+  QtPlatform& platform_;
   Game game_;
   FormCanvas* canvas_;
   std::array<QTimer*, 4> timers_{};

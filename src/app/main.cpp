@@ -27,6 +27,13 @@ int main(int argc, char** argv) {
   np::UseGameFonts();
 
   np::QtPlatform platform;
+  // N_PETL_RECORD=FILE writes the session as a script of n_petl-drive.
+  if (const QString record = qEnvironmentVariable("N_PETL_RECORD"); !record.isEmpty()) {
+    if (!platform.Record(record.toStdString(), np::SeededDraws::ClockSeed())) {
+      std::fprintf(stderr, "n_petl: cannot write the recording %s\n", qPrintable(record));
+      return 1;
+    }
+  }
   np::GameWindow window(platform);
   if (!window.Start()) return 0;
   window.show();

@@ -1,9 +1,11 @@
 #include "app/qt_platform.h"
 
 #include <QCoreApplication>
-#include <chrono>
+#include <fmt/format.h>
 
 #include "app/game_window.h"
+#include "app/save_folder.h"
+#include "app/session_recorder.h"
 #include "music/fluid_sequencer.h"
 
 namespace np {
@@ -12,21 +14,30 @@ QtPlatform::QtPlatform() { Randomize(); }
 
 QtPlatform::~QtPlatform() = default;
 
-float QtPlatform::Rnd() {
-  // The top 24 bits of a draw: every value is exact in single precision and below 1.
-  return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f);
+bool QtPlatform::Record(const std::string& file, std::uint32_t seed) {
+  auto recorder = std::make_unique<SessionRecorder>(file, seed);
+  if (!recorder->good()) return false;
+  recorder->Note(fmt::format("saves in {}: replay with --base a copy of the program folder "
+                              "holding its save.dat",
+                              SaveFolder().string()));
+  recorder_ = std::move(recorder);
+  draws_.Seed(seed);
+  return true;
 }
 
+float QtPlatform::Rnd() { return draws_.Next(); }
+
 void QtPlatform::Randomize() {
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
-  random_.seed(seed);
+  // A recorded session keeps its seed, so that its replay draws the same numbers.
+  if (!recorder_) draws_.SeedFromClock();
 }
 
 BoxAnswer QtPlatform::MessageBox(const std::string& text, const std::string& caption,
                                  BoxButtons buttons, BoxIcon icon) {
-  if (!window_) return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
-  return window_->ShowBox(text, caption, buttons, icon);
+  BoxAnswer answer = buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No;
+  if (window_) answer = window_->ShowBox(text, caption, buttons, icon);
+  if (recorder_) recorder_->Answer(answer);
+  return answer;
 }
 
 Sequencer& QtPlatform::MidiSequencer() {
@@ -43,6 +54,16 @@ void QtPlatform::Quit() {
 
 std::filesystem::path QtPlatform::BaseFolder() const {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::filesystem::path QtPlatform::SaveFolder() const {
+  const std::filesystem::path base = BaseFolder();
+  std::filesystem::path folder = ChooseSaveFolder(base);
+  if (folder != base) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+  }
+  return folder;
 }
 
 }  // namespace np

@@ -1,15 +1,19 @@
 // The platform services of the Qt window: clock-seeded draws, message boxes shown by the
-// window, the MIDI sequencer and the end of the program.
+// window, the MIDI sequencer, the end of the program, the save folder and, when asked, the
+// recording of the session.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <random>
+#include <string>
 
 #include "shell/platform.h"
+#include "shell/seeded_draws.h"
 
 namespace np {
 
 class GameWindow;
+class SessionRecorder;
 
 class QtPlatform : public Platform {
  public:
@@ -19,6 +23,13 @@ class QtPlatform : public Platform {
   // The window that shows the boxes and ends with the program.
   void Attach(GameWindow* window) { window_ = window; }
 
+  // Records the session into `file` as a script of n_petl-drive. The draws are seeded once with
+  // `seed` and never again, as the drive's are for `--seed`. False when the file cannot be
+  // written.
+  bool Record(const std::string& file, std::uint32_t seed);
+  // The recording, or null.
+  SessionRecorder* recorder() const { return recorder_.get(); }
+
   float Rnd() override;
   void Randomize() override;
   BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
@@ -26,10 +37,14 @@ class QtPlatform : public Platform {
   Sequencer& MidiSequencer() override;
   void Quit() override;
   std::filesystem::path BaseFolder() const override;
+  // Beside the program for a portable copy, in the user's data folder for an installed one;
+  // created when missing.
+  std::filesystem::path SaveFolder() const override;
 
  private:
   GameWindow* window_ = nullptr;
-  std::mt19937 random_;
+  SeededDraws draws_;
+  std::unique_ptr<SessionRecorder> recorder_;
   std::unique_ptr<Sequencer> sequencer_;  // opened on first use
 };
 

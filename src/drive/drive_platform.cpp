@@ -1,6 +1,5 @@
 #include "drive/drive_platform.h"
 
-#include <chrono>
 #include <cstdio>
 #include <fmt/format.h>
 
@@ -26,7 +25,7 @@ DrivePlatform::DrivePlatform(std::filesystem::path base, Transcript& out)
 }
 
 void DrivePlatform::SeedWith(unsigned long seed) {
-  generator_.seed(static_cast<std::mt19937::result_type>(seed));
+  generator_.Seed(static_cast<std::uint32_t>(seed));
   fixed_ = true;
 }
 
@@ -43,14 +42,12 @@ float DrivePlatform::Rnd() {
     draws_.pop_front();
     return r;
   }
-  // 24 random bits: every float this gives is exact and below 1.
-  return static_cast<float>(generator_() >> 8) * (1.0f / 16777216.0f);
+  return generator_.Next();
 }
 
 void DrivePlatform::Randomize() {
   if (fixed_) return;
-  auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  generator_.seed(static_cast<std::mt19937::result_type>(now));
+  generator_.SeedFromClock();
 }
 
 BoxAnswer DrivePlatform::MessageBox(const std::string& text, const std::string& caption,

@@ -4,12 +4,12 @@
 
 #include <deque>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "music/virtual_sequencer.h"
 #include "shell/platform.h"
+#include "shell/seeded_draws.h"
 
 namespace np::drive {
 
@@ -53,7 +53,7 @@ class DrivePlatform : public Platform {
  private:
   std::filesystem::path base_;
   Transcript& out_;
-  std::mt19937 generator_;
+  SeededDraws generator_;
   bool fixed_ = false;  // seeded or listed: the run is repeatable, so no re-seeding
   bool listed_ = false;
   std::deque<float> draws_;

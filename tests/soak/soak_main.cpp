@@ -1,7 +1,9 @@
-// n_petl_soak [SECONDS]: plays the game in its real window with its real timers at Tension 5
-// for SECONDS (default 1800) and prints the process's resident memory once a minute.
+// n_petl_soak [SECONDS [--one-stage]]: plays the game in its real window with its real timers
+// at Tension 5 for SECONDS (default 1800) and prints the process's resident memory once a
+// minute. With --one-stage the stage's clock never runs out, so the game walks and fights in
+// the first stage only and the window meets no new pictures after the first minute.
 // Boxes are answered at once (Yes to saving, into a temporary folder); whenever the game is
-// back at its title or in a story scene it is moved on, so Timer1 keeps pressing at 30 ms.
+// at its title or in a story scene it is moved on, so Timer1 keeps pressing at 30 ms.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -43,8 +45,9 @@ class SoakPlatform : public np::QtPlatform {
   QTemporaryDir saves_;
 };
 
-// Moves the game on where Timer1 does not press by itself, and keeps the tension at 5.
-void Nudge(np::Game& g) {
+// Moves the game on where Timer1 does not press by itself, and keeps the tension at 5 and
+// the hero alive.
+void Nudge(np::Game& g, bool oneStage) {
   np::GameState& s = g.s;
   np::Form& f = g.f;
   if (f.PicTitle->visible) {
@@ -53,10 +56,15 @@ void Nudge(np::Game& g) {
   }
   if (s.ScreenMode == 3 && f.Command1[0]->visible) {
     np::Click(g, *f.Command1[0]);
-  } else if (s.ScreenMode <= 2 && s.Tension != 5) {
-    s.Tension = 5;
-    np::SetAutoSpeed(g);
-    np::SetCommands(g);
+  } else if (s.ScreenMode <= 2) {
+    // Full health keeps the run going through the stages instead of back to the title.
+    s.HP = s.MaxHP;
+    if (oneStage) s.TimeLeft = s.StageTimes[0];
+    if (s.Tension != 5) {
+      s.Tension = 5;
+      np::SetAutoSpeed(g);
+      np::SetCommands(g);
+    }
     np::RefreshStatus(g);
   }
 }
@@ -65,6 +73,7 @@ void Nudge(np::Game& g) {
 
 int main(int argc, char** argv) {
   const long seconds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1800;
+  const bool oneStage = argc > 2 && std::string(argv[2]) == "--one-stage";
   QApplication app(argc, argv);
   np::UseGameFonts();
   SoakPlatform platform;
@@ -80,18 +89,19 @@ int main(int argc, char** argv) {
 
   QTimer nudge;
   QObject::connect(&nudge, &QTimer::timeout, [&] {
-    window.Run(Nudge);
+    window.Run([oneStage](np::Game& g) { Nudge(g, oneStage); });
     const long elapsed = clock.elapsed() / 1000;
     if (elapsed / 60 != lastMinute) {
       lastMinute = elapsed / 60;
       const np::GameState& s = window.game().s;
-      std::printf("t=%lds rss_kb=%ld stage=%d light_years=%d boxes=%ld\n", elapsed, ResidentKb(),
-                  s.StageNo, s.LightYears, platform.boxes);
+      std::printf("t=%lds rss_kb=%ld stage=%d light_years=%d tension=%d mode=%d boxes=%ld\n",
+                  elapsed, ResidentKb(), s.StageNo, s.LightYears, s.Tension, s.ScreenMode,
+                  platform.boxes);
       std::fflush(stdout);
     }
     if (elapsed >= seconds) QCoreApplication::exit(0);
   });
-  nudge.start(200);
+  nudge.start(50);
   const int code = QApplication::exec();
   std::printf("end rss_kb=%ld ended=%d\n", ResidentKb(), window.Ended() ? 1 : 0);
   return code;
