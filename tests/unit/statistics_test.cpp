@@ -5,11 +5,11 @@
 
 #include <cmath>
 #include <map>
-#include <random>
 
 #include "fake_platform.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
+#include "shell/seeded_draws.h"
 #include "shell/shell.h"
 
 namespace np {
@@ -17,12 +17,13 @@ namespace {
 
 class SeededPlatform : public test::FakePlatform {
  public:
-  float Rnd() override { return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f); }
+  SeededPlatform() { draws_.Seed(20261212); }
+  float Rnd() override { return draws_.Next(); }
   void OnLog(const std::string& text) override { ++lines[text]; }
   std::map<std::string, int> lines;
 
  private:
-  std::mt19937 gen_{20261212};
+  SeededDraws draws_;
 };
 
 void ExpectNear(double count, double trials, double p, const char* what) {
