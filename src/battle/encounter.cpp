@@ -27,6 +27,7 @@ void Encounter(Game& g) {
   if (g.s.EventStep != 0) return;
   GameState& s = g.s;
   const Byte n = s.EnemyNo;
+  if (n >= kEnemySlots) return;  // no such row in the enemy table
   s.EnemyName = s.EnemyNames[n];
   s.EnemyLevel = s.EnemyLevels[n];
   s.EnemyExp = s.EnemyExps[n];

@@ -5,10 +5,11 @@ namespace np {
 
 void AddLog(Game& g, const std::string& text) {
   GameState& s = g.s;
-  g.f.Label1[s.LogLine]->caption = text;
+  int line = s.LogLine % 20;  // a line number from outside the ring still lands in it
+  g.f.Label1[line]->caption = text;
   // The eight lines after the newest stay empty, so the eye finds the newest line.
-  g.f.Label1[(s.LogLine + 8) % 20]->caption.clear();
-  s.LogLine = static_cast<Byte>((s.LogLine + 1) % 20);
+  g.f.Label1[(line + 8) % 20]->caption.clear();
+  s.LogLine = static_cast<Byte>((line + 1) % 20);
   g.pf.OnLog(text);
 }
 
