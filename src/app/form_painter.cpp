@@ -1,5 +1,7 @@
 #include "app/form_painter.h"
 
+#include <algorithm>
+
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextOption>
@@ -129,17 +131,19 @@ void FormPainter::PaintPictureBox(QPainter& p, const Element& e) {
   p.setClipRect(bounds, Qt::IntersectClip);
   p.fillRect(bounds, ToQColor(e.backColor));
   if (!e.picture.empty()) {
-    const QImage& image = Image(e.picture);
+    const QImage image = Image(e.picture);
     if (!image.isNull()) p.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image);
   }
   PaintChildren(p, e);
 }
 
-const QImage& FormPainter::Image(const Picture& picture) {
+QImage FormPainter::Image(const Picture& picture) {
   const QString path = QString::fromStdString(picture.path);
-  auto it = images_.find(path);
-  if (it == images_.end()) it = images_.insert(path, QImage(path));
-  return *it;
+  if (const QImage* cached = images_.object(path)) return *cached;
+  QImage image(path);
+  // QImage shares its pixels, so the copy kept in the cache costs nothing extra.
+  images_.insert(path, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+  return image;
 }
 
 }  // namespace np

@@ -1,7 +1,7 @@
 // Paints the form model with a QPainter, in the game's stacking order.
 #pragma once
 
-#include <QHash>
+#include <QCache>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -33,12 +33,15 @@ class FormPainter {
   void PaintLabel(QPainter& p, const Element& e);
   void PaintButton(QPainter& p, const Element& e);
   void PaintPictureBox(QPainter& p, const Element& e);
-  const QImage& Image(const Picture& picture);
+  QImage Image(const Picture& picture);
 
   const QStyle* style_ = nullptr;
   const QWidget* widget_ = nullptr;
   const Element* pressed_ = nullptr;
-  QHash<QString, QImage> images_;  // by file path; a file that can't be read stays null
+  // Decoded pictures by file path, cost in KiB: the pictures of a few screens stay decoded and
+  // older ones make room, so memory stays flat over a long game. A file that can't be read
+  // gives a null image.
+  QCache<QString, QImage> images_{16 * 1024};
 };
 
 }  // namespace np
