@@ -41,7 +41,7 @@ class FormPainter {
   // Decoded pictures by file path, cost in KiB: the pictures of a few screens stay decoded and
   // older ones make room, so memory stays flat over a long game. A file that can't be read
   // gives a null image.
-  QCache<QString, QImage> images_{16 * 1024};
+  QCache<QString, QImage> images_{4 * 1024};
 };
 
 }  // namespace np
