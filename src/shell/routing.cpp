@@ -1,5 +1,4 @@
 // Where every press of a command button and every panel click goes.
-#include "files/files.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
 #include "shell/shell.h"
