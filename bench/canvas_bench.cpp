@@ -10,9 +10,9 @@
 
 #include "app/fonts.h"
 #include "app/form_canvas.h"
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "shell/entry.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "files/files.h"
 #include "shell/entry.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np {
 namespace {

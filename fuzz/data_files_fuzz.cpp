@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "files/files.h"
 #include "files/sjis.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "shell/form.h"
+#include "core/form.h"
 
 namespace np {
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "shell/form.h"
+#include "core/form.h"
 
 class QStyle;
 class QWidget;

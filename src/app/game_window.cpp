@@ -81,16 +81,19 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::BuildMenu() {
-  auto command = [this](QAction* action, const char* caption) {
-    const std::string name = caption;
+  auto command = [this](QAction* action, std::string_view caption) {
+    const std::string name(caption);
     connect(action, &QAction::triggered, this,
             [this, name] { Enter("menu " + name, [&name](Game& g) { MenuCommand(g, name); }); });
   };
+  auto text = [](std::string_view caption) {
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  };
   QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル"));
-  for (const char* caption : {"ロード", "リセット"})
-    command(file->addAction(QString::fromUtf8(caption)), caption);
-  for (const char* caption : {"ゲームの終了", "バージョン情報", "タンマ"})
-    command(menuBar()->addAction(QString::fromUtf8(caption)), caption);
+  for (std::string_view caption : {menu::kLoad, menu::kReset})
+    command(file->addAction(text(caption)), caption);
+  for (std::string_view caption : {menu::kQuit, menu::kVersion, menu::kPause})
+    command(menuBar()->addAction(text(caption)), caption);
 }
 
 bool GameWindow::Start() {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np {
 

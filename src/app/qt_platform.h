@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/platform.h"
-#include "shell/seeded_draws.h"
+#include "core/platform.h"
+#include "core/seeded_draws.h"
 
 namespace np {
 

@@ -1,10 +1,9 @@
 // The ordinary attacks: the hero's blow and the enemy's turn.
 #include <string>
 
-#include <fmt/format.h>
-
 #include "battle/battle.h"
-#include "journey/journey.h"
+#include "core/events.h"
+#include "core/output.h"
 
 namespace np {
 
@@ -17,8 +16,8 @@ void HeroAttack(Game& g) {
     case 1:
       g.battle.HeroDamage = Damage(g, s.Attack, s.EnemyLevel);
       s.EnemyHP = SaturatedAdd(s.EnemyHP, -g.battle.HeroDamage);
-      AddLog(g, fmt::format("{}に {} ダメージ！", s.EnemyName, g.battle.HeroDamage));
-      StartEvent(g, ev::kBattle, s.EnemyHP < 1 ? "戦闘勝利" : "敵のターン");
+      AddLog(g, DamageLine(s.EnemyName, g.battle.HeroDamage));
+      StartEvent(g, ev::kBattle, s.EnemyHP < 1 ? ev::kBattleWon : ev::kEnemyTurn);
       break;
     default:
       break;
@@ -37,8 +36,8 @@ void EnemyTurn(Game& g) {
     case 2:
       g.battle.EnemyDamage = Damage(g, s.EnemyAttack, s.Level);
       s.HP = SaturatedAdd(s.HP, -g.battle.EnemyDamage);
-      AddLog(g, fmt::format("{}に {} ダメージ！", kHero, g.battle.EnemyDamage));
-      StartEvent(g, ev::kBattle, s.HP <= 0 ? "戦闘敗北" : "主人公のターン");
+      AddLog(g, DamageLine(kHero, g.battle.EnemyDamage));
+      StartEvent(g, ev::kBattle, s.HP <= 0 ? ev::kBattleLost : ev::kHeroTurn);
       break;
     default:
       break;

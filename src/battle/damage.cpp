@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "battle/battle.h"
 
 namespace np {
@@ -35,6 +37,10 @@ Integer Damage(Game& g, Integer attack, Integer defence) {
   const double power = attack < 0 ? 0.0 : std::pow(a, static_cast<double>(x));
   const double result = std::nearbyint(power + bonus);
   return static_cast<Integer>(std::min(result, double{std::numeric_limits<Integer>::max()}));
+}
+
+std::string DamageLine(const std::string& target, Integer damage) {
+  return fmt::format("{}に {} ダメージ！", target, damage);
 }
 
 Long SaturatedAdd(Long value, std::int64_t amount) {

@@ -1,27 +1,11 @@
-// The battle event's dispatcher, the encounter with its first-move draw, and the hero's turn.
+// The encounter with its first-move draw, and the hero's turn.
 #include <string>
 
 #include "battle/battle.h"
-#include "journey/journey.h"
+#include "core/events.h"
+#include "core/output.h"
 
 namespace np {
-
-void BattleEvent(Game& g) {
-  const std::string& name = g.s.EventName;
-  if (name == "遭遇") {
-    Encounter(g);
-  } else if (name == "主人公のターン") {
-    HeroTurn(g);
-  } else if (name == "主人公の攻撃") {
-    HeroAttack(g);
-  } else if (name == "敵のターン") {
-    EnemyTurn(g);
-  } else if (name == "戦闘勝利") {
-    BattleWon(g);
-  } else if (name == "戦闘敗北") {
-    BattleLost(g);
-  }
-}
 
 void Encounter(Game& g) {
   if (g.s.EventStep != 0) return;
@@ -38,10 +22,10 @@ void Encounter(Game& g) {
   s.EnemyHP = s.EnemyMaxHP;
   s.EnemyMP = s.EnemyMaxMP;
 
-  if (n == 5) {
+  if (n == kStarEnemySlot) {
     SetPicture(*g.f.PicOPP, g.f.PicSTAR->picture);
     ShowBanner(g, "ＳｔａｒＥｎｅｍｙ", 14, RGB(255, 255, 0), 4);
-  } else if (n == 6) {
+  } else if (n == kBossSlot) {
     SetPicture(*g.f.PicOPP, g.f.PicBoss->picture);
     ShowBanner(g, "Ｂｏｓｓ！！！！", 14, RGB(128, 0, 255), 10);
   } else {
@@ -49,12 +33,12 @@ void Encounter(Game& g) {
   }
   ShowPicture(g, *g.f.PicOPP);
   AddLog(g, s.EnemyName + "と遭遇！！");
-  s.ScreenMode = 2;
+  s.ScreenMode = mode::kEventRunning;
 
   // The hero moves first with probability Level / (Level + EnemyLevel); the sum is taken in
   // int so that two large levels cannot wrap.
   const int k = UniformInt(g, int{s.Level} + int{s.EnemyLevel});
-  StartEvent(g, ev::kBattle, k < s.Level ? "主人公のターン" : "敵のターン");
+  StartEvent(g, ev::kBattle, k < s.Level ? ev::kHeroTurn : ev::kEnemyTurn);
 }
 
 void HeroTurn(Game& g) {
@@ -64,7 +48,7 @@ void HeroTurn(Game& g) {
       break;
     case 1:
       AddLog(g, std::string("＞") + kHero + "のターンです");
-      g.s.ScreenMode = 1;
+      g.s.ScreenMode = mode::kBattleCommand;
       break;
     default:
       break;

@@ -6,7 +6,8 @@
 #include <fmt/format.h>
 
 #include "battle/battle.h"
-#include "journey/journey.h"
+#include "core/events.h"
+#include "core/output.h"
 
 namespace np {
 
@@ -42,15 +43,15 @@ void LevelUpOrFinish(Game& g) {
     }
     return;
   }
-  if (s.EnemyNo == 5) {
+  if (s.EnemyNo == kStarEnemySlot) {
     DropStar(g);
-    s.ScreenMode = 0;
-  } else if (s.EnemyNo == 6) {
+    s.ScreenMode = mode::kWalking;
+  } else if (s.EnemyNo == kBossSlot) {
     DropStar(g);
-    StartEvent(g, ev::kStageStatus, "ステージクリア");
+    StartEvent(g, ev::kStageStatus, ev::kStageClear);
   } else {
     AddLog(g, "・");
-    s.ScreenMode = 0;
+    s.ScreenMode = mode::kWalking;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "music/virtual_sequencer.h"
-#include "shell/platform.h"
-#include "shell/seeded_draws.h"
+#include "core/platform.h"
+#include "core/seeded_draws.h"
 
 namespace np::drive {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drive/drive_platform.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np::drive {
 

@@ -10,7 +10,6 @@
 #include "files/file_ops.h"
 #include "files/files.h"
 #include "files/sjis.h"
-#include "journey/journey.h"
 
 namespace np {
 
@@ -158,9 +157,9 @@ void LoadEnemyFile(Game& g) {
     g.s.EnemyMaxHPs[i] = NumberRecord<Long>(g, text);
     g.s.EnemyMaxMPs[i] = NumberRecord<Long>(g, text);
     g.s.EnemyAttacks[i] = NumberRecord<Integer>(g, text);
-    if (i < 5) {
+    if (i < kOrdinaryEnemies) {
       LoadCG(g, *g.f.PicENM[i], fmt::format("e{}_{}.bmp", n, i));
-    } else if (i == 5) {
+    } else if (i == kStarEnemySlot) {
       LoadCG(g, *g.f.PicSTAR, fmt::format("e{}_star.bmp", n));
     } else {
       LoadCG(g, *g.f.PicBoss, fmt::format("e{}_boss.bmp", n));

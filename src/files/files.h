@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np {
 
@@ -19,9 +19,13 @@ void LoadEnemyFile(Game& g);
 
 // A bitmap's name and size; an empty picture when the file is missing or not a bitmap.
 Picture ReadPicture(const std::filesystem::path& path, const std::string& name);
+// Puts the bitmap `file` of the picture folder into a picture box; a missing or unreadable
+// bitmap leaves the box empty, and the game goes on.
+void LoadCG(Game& g, Element& box, const std::string& file);
 
 void SaveGame(Game& g);
-void LoadGame(Game& g);
 void WritePostingFile(Game& g);
+// Shows the unexpected-error message with the game's error number.
+void UnexpectedError(Game& g, int number);
 
 }  // namespace np

@@ -1,4 +1,4 @@
-// The size of a bitmap, read from its headers.
+// Pictures: the size of a bitmap, read from its headers, and a bitmap put into a picture box.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -41,6 +41,10 @@ Picture ReadPicture(const std::filesystem::path& path, const std::string& name) 
   // A top-down bitmap stores its height as a negative number.
   if (width <= 0 || height <= 0 || height > INT32_MAX) return {};
   return Picture{name, path.string(), static_cast<int>(width), static_cast<int>(height)};
+}
+
+void LoadCG(Game& g, Element& box, const std::string& file) {
+  SetPicture(box, ReadPicture(g.pf.BaseFolder() / "cg" / file, file));
 }
 
 }  // namespace np

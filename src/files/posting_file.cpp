@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/output.h"
 #include "files/files.h"
 #include "files/save_file.h"
 #include "files/sjis.h"
@@ -40,12 +41,11 @@ void WritePostingFile(Game& g, FileOps& ops) {
   const GameState& s = g.s;
   std::optional<Long> score = Score(s);
   if (!score) UnexpectedError(g, kErrOverflow);
-  const std::string stage = s.StageNo >= 10 ? std::string("Another") : fmt::format("{}", s.StageNo);
   std::string text = fmt::format(
       "\r★ノックターンペタルデータ\rLV：{}\r武器：{}  >>攻撃力{}\r星屑：{}Ｐｓ．\r"
       "堕とした星：{}コ\rstage{}\r{}光年走破\r\r得点：{}点\r",
       s.Level, s.WeaponNames[s.WeaponNo], s.WeaponPowers[s.WeaponNo], s.Stardust,
-      s.StarsDropped, stage, s.LightYears, score.value_or(0));
+      s.StarsDropped, StageText(s.StageNo), s.LightYears, score.value_or(0));
   text.resize(LeftCharacters(text, kPostingLength).size());
   text.append(kPostingLength - CharacterCount(text), ' ');
 

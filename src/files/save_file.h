@@ -4,13 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/game.h"
 #include "files/file_ops.h"
-#include "shell/game.h"
 
 namespace np {
 
@@ -28,17 +29,7 @@ inline constexpr int kErrPastEnd = 62;      // reading past the end of the file
 inline constexpr int kErrBadType = 458;     // a type code other than the field's
 
 // The hero's lasting figures, as a save holds them.
-struct SavedGame {
-  Integer Level = 0;
-  Long Exp = 0;
-  Long MaxHP = 0;
-  Long MaxMP = 0;
-  Byte WeaponNo = 0;
-  Byte StageNo = 0;
-  Long Stardust = 0;
-  Integer StarsDropped = 0;
-  Long LightYears = 0;
-  PanelCounts PanelStock{};
+struct SavedGame : Hero {
   Long CheckSum = 0;  // the sum of the counted values, as read
 };
 
@@ -66,13 +57,17 @@ std::optional<std::vector<unsigned char>> SaveBytes(const GameState& s, Long& ch
 
 enum class SaveVerdict {
   Good,
-  NotASave,  // the file does not begin with the marker: it is ignored
-  Tampered,  // a value, a type code, the length or the check value is not as a save writes it
+  NoSave,      // there is no save file: nothing to load
+  Unreadable,  // the file could not be read; `error` holds the game's error number
+  NotASave,    // the file does not begin with the marker: it is ignored
+  Tampered,    // a value, a type code, the length or the check value is not as a save writes it
 };
 
+// A saved game, or the reason it was refused.
 struct SaveReading {
   SaveVerdict verdict = SaveVerdict::NotASave;
   SavedGame game;  // valid when the verdict is Good
+  int error = 0;
 };
 
 // Checks a save file's bytes completely. A good save has the exact length, every type code as
@@ -80,15 +75,14 @@ struct SaveReading {
 // WeaponNo below `weaponCount`, no negative figure, and the game's caps kept.
 SaveReading ParseSave(std::span<const unsigned char> bytes, int weaponCount);
 
+// Reads and checks save.dat in `folder`: the one reader of saves.
+SaveReading ReadSave(FileOps& ops, const std::filesystem::path& folder, int weaponCount);
+
 // The number of weapons in the weapon list: the index of its first empty name.
 int WeaponCount(const GameState& s);
 
-// SaveGame, LoadGame and WritePostingFile over a given file layer.
+// SaveGame and WritePostingFile over a given file layer.
 void SaveGame(Game& g, FileOps& ops);
-void LoadGame(Game& g, FileOps& ops);
 void WritePostingFile(Game& g, FileOps& ops);
-
-// Shows the unexpected-error message with the game's error number.
-void UnexpectedError(Game& g, int number);
 
 }  // namespace np

@@ -1,20 +1,25 @@
-// save.dat: written whole or not at all, and read back only when every byte checks out.
+// save.dat: written whole or not at all, and read back only when every byte checks out. One
+// field list, the hero's, gives the order of the values, the check value and what a load sets.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <type_traits>
 
+#include "core/game.h"
 #include "files/files.h"
 #include "files/save_file.h"
-#include "journey/journey.h"
-#include "shell/shell.h"
 
 namespace np {
 
 namespace {
 
 constexpr const char* kSaveFile = "save.dat";
+
+// The panel counts: an array among the hero's single values.
+template <class T>
+constexpr bool IsCounts = std::is_same_v<T, PanelCounts>;
 
 template <class T>
 struct TypeCode;
@@ -77,7 +82,7 @@ bool Plausible(const SavedGame& s, int weaponCount) {
   constexpr Integer kStarsCap = 9999;
   if (s.Level < 1 || s.Level > kLevelCap) return false;
   if (s.Exp < 0 || s.MaxHP < 0 || s.MaxMP < 0) return false;
-  if (s.WeaponNo >= weaponCount || s.StageNo > 10) return false;
+  if (s.WeaponNo >= weaponCount || s.StageNo > kAnotherStage) return false;
   if (s.Stardust < 0 || s.Stardust > kStardustCap) return false;
   if (s.StarsDropped < 0 || s.StarsDropped > kStarsCap) return false;
   if (s.LightYears < 0 || s.LightYears > kDistanceCap) return false;
@@ -113,12 +118,15 @@ std::optional<std::vector<unsigned char>> SaveBytes(const GameState& s, Long& ch
   std::vector<unsigned char> out(kSaveMarker.begin(), kSaveMarker.end());
   out.reserve(kSaveSize);
   checkSum = 0;
-  bool fits = PutCounted(out, checkSum, s.Level) && PutCounted(out, checkSum, s.Exp) &&
-              PutCounted(out, checkSum, s.MaxHP) && PutCounted(out, checkSum, s.MaxMP) &&
-              PutCounted(out, checkSum, s.WeaponNo) && PutCounted(out, checkSum, s.StageNo) &&
-              PutCounted(out, checkSum, s.Stardust) && PutCounted(out, checkSum, s.StarsDropped) &&
-              PutCounted(out, checkSum, s.LightYears);
-  for (int k = 1; fits && k <= kPanelCodes; ++k) fits = PutCounted(out, checkSum, s.PanelStock[k]);
+  bool fits = true;
+  VisitHeroFields(static_cast<const Hero&>(s), [&](const char*, const auto& value, int first = 0) {
+    if constexpr (IsCounts<std::decay_t<decltype(value)>>) {
+      for (std::size_t k = first; fits && k < value.size(); ++k)
+        fits = PutCounted(out, checkSum, value[k]);
+    } else {
+      fits = fits && PutCounted(out, checkSum, value);
+    }
+  });
   if (!fits) return std::nullopt;
   PutLittle(out, static_cast<std::uint32_t>(checkSum), 4);
   return out;
@@ -137,19 +145,14 @@ SaveReading ParseSave(std::span<const unsigned char> bytes, int weaponCount) {
   SavedGame s;
   Long sum = 0;
   int error = 0;
-  auto get = [&](auto& variable) {
-    if (error == 0) error = GetCounted(in, sum, variable);
-  };
-  get(s.Level);
-  get(s.Exp);
-  get(s.MaxHP);
-  get(s.MaxMP);
-  get(s.WeaponNo);
-  get(s.StageNo);
-  get(s.Stardust);
-  get(s.StarsDropped);
-  get(s.LightYears);
-  for (int k = 1; k <= kPanelCodes; ++k) get(s.PanelStock[k]);
+  VisitHeroFields(static_cast<Hero&>(s), [&](const char*, auto& variable, int first = 0) {
+    if constexpr (IsCounts<std::decay_t<decltype(variable)>>) {
+      for (std::size_t k = first; error == 0 && k < variable.size(); ++k)
+        error = GetCounted(in, sum, variable[k]);
+    } else if (error == 0) {
+      error = GetCounted(in, sum, variable);
+    }
+  });
   if (error != 0) return reading;
 
   s.CheckSum = static_cast<Long>(GetLittle(&bytes[in.pos], 4));
@@ -181,46 +184,18 @@ void SaveGame(Game& g, FileOps& ops) {
   }
 }
 
-void LoadGame(Game& g, FileOps& ops) {
+SaveReading ReadSave(FileOps& ops, const std::filesystem::path& folder, int weaponCount) {
   std::vector<unsigned char> bytes;
   // One byte more than a save holds is enough to tell a longer file.
-  if (int error = ops.Read(g.pf.SaveFolder() / kSaveFile, kSaveSize + 1, bytes)) {
-    if (error != ENOENT) UnexpectedError(g, ErrorNumber(error));
-    return;
+  if (int error = ops.Read(folder / kSaveFile, kSaveSize + 1, bytes)) {
+    SaveReading refused;
+    refused.verdict = error == ENOENT ? SaveVerdict::NoSave : SaveVerdict::Unreadable;
+    refused.error = ErrorNumber(error);
+    return refused;
   }
-  const SaveReading reading = ParseSave(bytes, WeaponCount(g.s));
-  if (reading.verdict == SaveVerdict::NotASave) return;
-  if (reading.verdict == SaveVerdict::Tampered) {
-    Box(g, "セーブデータ改ざんの痕跡を確認しました。ゲームを終了します。", kAppTitle,
-        BoxButtons::Ok, BoxIcon::Critical);
-    EndProgram(g);
-  }
-  Box(g, "ロードしました。", "ロード完了");
-
-  const SavedGame& s = reading.game;
-  g.s.Level = s.Level;
-  g.s.Exp = s.Exp;
-  g.s.MaxHP = s.MaxHP;
-  g.s.MaxMP = s.MaxMP;
-  g.s.WeaponNo = s.WeaponNo;
-  g.s.StageNo = s.StageNo;
-  g.s.Stardust = s.Stardust;
-  g.s.StarsDropped = s.StarsDropped;
-  g.s.LightYears = s.LightYears;
-  g.s.PanelStock = s.PanelStock;
-  g.s.SaveCheckSum = s.CheckSum;
-
-  初期化(g);
-  if (g.s.StageNo == 10) {
-    g.s.LoadedFromSave = 1;
-    if (Box(g, "Do you go to the another?", kGameTitle, BoxButtons::YesNo) != BoxAnswer::Yes) {
-      g.s.StageNo = 9;
-    }
-  }
-  StartStage(g);
+  return ParseSave(bytes, weaponCount);
 }
 
 void SaveGame(Game& g) { SaveGame(g, SystemFileOps()); }
-void LoadGame(Game& g) { LoadGame(g, SystemFileOps()); }
 
 }  // namespace np

@@ -1,6 +1,7 @@
 // One step of walking: a light-year, then the boss scene, an enemy or a line of narration.
 #include <array>
 
+#include "core/output.h"
 #include "journey/journey.h"
 
 namespace np {
@@ -30,17 +31,18 @@ void Advance(Game& g) {
   if (s.LightYears < kMaxLightYears) ++s.LightYears;
   if (s.TimeLeft <= 0) {
     ShowStatus(g, false);
-    s.ScreenMode = 3;
-    s.ScriptKind = 2;
+    s.ScreenMode = mode::kStory;
+    s.ScriptKind = script::kBoss;
     ScriptStep(g);
     return;
   }
   if (UniformInt(g, 10) == 0) {
-    s.ScreenMode = 1;
+    s.ScreenMode = mode::kBattleCommand;
     s.EventKind = ev::kBattle;
-    s.EventName = "遭遇";
+    s.EventName = ev::kEncounter;
     s.EventStep = 0;
-    s.EnemyNo = UniformInt(g, 50) == 0 ? 5 : static_cast<Byte>(UniformInt(g, 5));
+    s.EnemyNo = UniformInt(g, 50) == 0 ? kStarEnemySlot
+                                       : static_cast<Byte>(UniformInt(g, kOrdinaryEnemies));
     RunEvent(g);
     return;
   }

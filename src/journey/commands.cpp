@@ -1,5 +1,5 @@
-// The two command buttons, the commands of no other subsystem, the speed of automatic play
-// and the status display shown or hidden as a whole.
+// The two command buttons, the commands of no other subsystem and the speed of automatic
+// play.
 #include "journey/journey.h"
 #include "panels/panels.h"
 
@@ -12,22 +12,24 @@ void SetCommands(Game& g) {
   bool show0 = true;
   bool show1 = b1->visible;
   switch (s.ScreenMode) {
-    case 0:
+    case mode::kWalking:
       b0->caption = "すすむ";
-      b1->caption = "ひといき";
+      b1->caption = PanelName(panel::kRest);
+      g.secondCommand = panel::kRest;
       show1 = true;
       break;
-    case 1:
+    case mode::kBattleCommand:
       b0->caption = "戦う";
-      b1->caption = "逃げる";
+      b1->caption = PanelName(panel::kEscape);
+      g.secondCommand = panel::kEscape;
       show1 = true;
       break;
-    case 2: b0->caption = "≫"; break;
-    case 3:
+    case mode::kEventRunning: b0->caption = "≫"; break;
+    case mode::kStory:
       b0->caption = "≫";
       show1 = false;
       break;
-    case 4:
+    case mode::kEnding:
       show0 = false;
       show1 = false;
       break;
@@ -38,7 +40,7 @@ void SetCommands(Game& g) {
     show1 = false;
     HidePanels(g);
   }
-  if (s.ScreenMode <= 2) {
+  if (s.ScreenMode <= mode::kEventRunning) {
     // At high tension the automatic advance presses the first button instead of the player.
     if (s.Tension > 1) show0 = false;
     if (s.Tension > 3) show1 = false;
@@ -53,10 +55,10 @@ namespace {
 void UseOrReserve(Game& g, Byte code) {
   GameState& s = g.s;
   HidePanels(g);
-  if (s.ScreenMode == 0 || s.ScreenMode == 1) {
+  if (s.ScreenMode == mode::kWalking || s.ScreenMode == mode::kBattleCommand) {
     UsePanel(g, code);
     DealHand(g);
-  } else if (s.ScreenMode == 2) {
+  } else if (s.ScreenMode == mode::kEventRunning) {
     g.f.Command1[1]->visible = false;
     s.ChosenPanel = code;
     s.PanelPending = 1;
@@ -65,13 +67,13 @@ void UseOrReserve(Game& g, Byte code) {
 
 }  // namespace
 
-void Rest(Game& g) { UseOrReserve(g, 1); }
+void Rest(Game& g) { UseOrReserve(g, panel::kRest); }
 
-void Escape(Game& g) { UseOrReserve(g, 2); }
+void Escape(Game& g) { UseOrReserve(g, panel::kEscape); }
 
 void Fight(Game& g) {
-  g.s.ScreenMode = 2;
-  g.s.EventName = "主人公の攻撃";
+  g.s.ScreenMode = mode::kEventRunning;
+  g.s.EventName = ev::kHeroAttack;
   g.s.EventStep = 0;
   RunEvent(g);
 }
@@ -88,14 +90,6 @@ void InitPanelStock(Game& g) {
   static constexpr Integer kNewGame[9] = {0, 5, 5, 2, 1, 1, 1, 2, 5};
   g.s.PanelStock.fill(0);
   for (int code = 1; code <= 8; ++code) g.s.PanelStock[code] = kNewGame[code];
-}
-
-void ShowStatus(Game& g, bool visible) {
-  Form& f = g.f;
-  for (Element* e : {f.Label2, f.Label3, f.Label4, f.Label6, f.Label7, f.Label8, f.Label9,
-                     f.Label10, f.Label13, f.Shape2, f.Shape3})
-    e->visible = visible;
-  for (Element* e : f.Label5) e->visible = visible;
 }
 
 }  // namespace np

@@ -1,14 +1,15 @@
 // Story scripts: one logged line per press, with the picture and music lines before it
-// carried out at once; skipping; what happens when a script runs out; pictures.
+// carried out at once; skipping; what happens when a script runs out.
 #include <charconv>
 #include <optional>
 #include <string_view>
 
+#include "core/events.h"
+#include "core/music_control.h"
+#include "core/output.h"
 #include "files/files.h"
 #include "journey/journey.h"
-#include "music/music.h"
 #include "panels/panels.h"
-#include "shell/shell.h"
 
 namespace np {
 namespace {
@@ -17,11 +18,16 @@ const std::string kLineEnd = "\r\n";
 
 std::string* RunningScript(GameState& s) {
   switch (s.ScriptKind) {
-    case 1: return &s.OpeningScript;
-    case 2: return &s.BossScript;
-    case 3: return &s.EndingScript;
+    case script::kOpening: return &s.OpeningScript;
+    case script::kBoss: return &s.BossScript;
+    case script::kEnding: return &s.EndingScript;
     default: return nullptr;
   }
+}
+
+// The opening and boss scenes, which can be skipped (the ending cannot).
+bool IsStoryScene(const GameState& s) {
+  return s.ScriptKind == script::kOpening || s.ScriptKind == script::kBoss;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -60,10 +66,10 @@ void MusicLine(Game& g, const std::string& line) {
 }
 
 // The story scene is over: its picture and skip button go, and an event takes over.
-void LeaveStoryFor(Game& g, Byte mode, const char* kind, const char* name) {
+void LeaveStoryFor(Game& g, Byte screenMode, const char* kind, const char* name) {
   HidePicture(g);
   g.f.Command4->visible = false;
-  g.s.ScreenMode = mode;
+  g.s.ScreenMode = screenMode;
   g.s.EventKind = kind;
   g.s.EventName = name;
   g.s.EventStep = 0;
@@ -75,7 +81,7 @@ void ScriptStep(Game& g) {
   GameState& s = g.s;
   std::string* script = RunningScript(s);
   if (!script) return;
-  bool story = s.ScriptKind == 1 || s.ScriptKind == 2;
+  bool story = IsStoryScene(s);
   std::string line;
   for (;;) {
     line = TakeToken(*script, kLineEnd);
@@ -90,7 +96,7 @@ void ScriptStep(Game& g) {
 
 void SkipScript(Game& g) {
   GameState& s = g.s;
-  if (s.ScriptKind != 1 && s.ScriptKind != 2) return;
+  if (!IsStoryScene(s)) return;
   std::string* script = RunningScript(s);
   std::string lastMusic;
   while (!script->empty()) {
@@ -100,47 +106,31 @@ void SkipScript(Game& g) {
   // The music is what the last skipped music line would have left playing.
   if (StartsWith(lastMusic, "#")) MusicLine(g, lastMusic);
   ScriptEnd(g);
-  if (s.ScriptKind == 2) DealHand(g);
+  if (s.ScriptKind == script::kBoss) DealHand(g);
 }
 
 void ScriptEnd(Game& g) {
   GameState& s = g.s;
   Form& f = g.f;
   switch (s.ScriptKind) {
-    case 1:
-      LeaveStoryFor(g, 2, ev::kStageStatus, "オープニング終了");
+    case script::kOpening:
+      LeaveStoryFor(g, mode::kEventRunning, ev::kStageStatus, ev::kOpeningEnd);
       f.Label2->visible = true;
       f.Shape2->visible = true;
       f.Label8->visible = true;
       break;
-    case 2:
-      LeaveStoryFor(g, 1, ev::kBattle, "遭遇");
-      s.EnemyNo = 6;
+    case script::kBoss:
+      LeaveStoryFor(g, mode::kBattleCommand, ev::kBattle, ev::kEncounter);
+      s.EnemyNo = kBossSlot;
       RunEvent(g);
       ShowStatus(g, true);
       break;
-    case 3:
+    case script::kEnding:
       スタート(g);
       break;
     default:
       break;
   }
 }
-
-void LoadCG(Game& g, Element& box, const std::string& file) {
-  // A missing or unreadable bitmap leaves the box empty; the game goes on.
-  SetPicture(box, ReadPicture(g.pf.BaseFolder() / "cg" / file, file));
-}
-
-void ShowPicture(Game& g, Element& box) {
-  Element* m = g.f.PicM;
-  m->visible = false;
-  SetPicture(*m, box.picture);
-  m->left = (g.f.Pic2->width - m->width) / 2;
-  m->top = (g.f.Pic2->height - m->height) / 2;
-  m->visible = true;
-}
-
-void HidePicture(Game& g) { g.f.PicM->visible = false; }
 
 }  // namespace np

@@ -1,19 +1,13 @@
 // The frame of a stage: its start, the opening announcement, the stage clear, the save
 // question and the start of the ending.
-#include <fmt/format.h>
 
+#include "core/output.h"
 #include "files/files.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
-#include "shell/shell.h"
 
 namespace np {
 namespace {
-
-// The stage as the texts write it: its number, or "Another" from stage 10 on.
-std::string StageText(const GameState& s) {
-  return s.StageNo >= 10 ? std::string("Another") : fmt::format("{}", s.StageNo);
-}
 
 std::string StageName(const GameState& s) {
   return s.StageNo < kStages ? s.StageNames[s.StageNo] : std::string();
@@ -32,7 +26,7 @@ void StartStage(Game& g) {
   s.Attack = s.WeaponPowers[s.WeaponNo];
   s.PanelPending = 0;
   s.StagePanels = s.PanelStock;
-  s.ScreenMode = 3;
+  s.ScreenMode = mode::kStory;
   DealHand(g);
   HidePanels(g);
   SetCommands(g);
@@ -44,13 +38,13 @@ void StartStage(Game& g) {
   g.f.PicTitle->visible = false;
   g.f.Pic1->visible = true;
   LoadStageFile(g);
-  s.ScriptKind = 1;
+  s.ScriptKind = script::kOpening;
   ScriptStep(g);
 }
 
-void StageStatusEvent(Game& g) {
-  if (g.s.EventName == "オープニング終了") OpeningEvent(g);
-  else if (g.s.EventName == "ステージクリア") StageClearEvent(g);
+void ステージの画像読み込み(Game& g) {
+  LoadCG(g, *g.f.Pics[0], "z_star.bmp");
+  LoadCG(g, *g.f.Pics[1], "night.bmp");
 }
 
 void OpeningEvent(Game& g) {
@@ -61,8 +55,9 @@ void OpeningEvent(Game& g) {
       AddLog(g, ">");
       break;
     case 1:
-      AddLog(g, ">>>>>stage" + StageText(s));
-      ShowBanner(g, s.StageNo >= 10 ? "stage\rAnother" : "stage" + StageText(s), 24, kBannerGrey, 2);
+      AddLog(g, ">>>>>stage" + StageText(s.StageNo));
+      ShowBanner(g, s.StageNo >= kAnotherStage ? "stage\rAnother" : "stage" + StageText(s.StageNo),
+                 24, kBannerGrey, 2);
       break;
     case 3:
       AddLog(g, ">『" + StageName(s) + "』");
@@ -75,7 +70,7 @@ void OpeningEvent(Game& g) {
     case 5:
       AddLog(g, "Ｇｏ！");
       HideBanner(g);
-      s.ScreenMode = 0;
+      s.ScreenMode = mode::kWalking;
       s.EventKind.clear();
       s.PanelPending = 0;
       ShowPicture(g, *g.f.Pics[1]);
@@ -88,13 +83,13 @@ void OpeningEvent(Game& g) {
 void StageClearEvent(Game& g) {
   GameState& s = g.s;
   if (s.EventStep >= 0 && s.EventStep <= 19) {
-    AddLog(g, "ｓｔａｇｅ" + StageText(s) + " ＣＬＥＡＲ！！");
+    AddLog(g, "ｓｔａｇｅ" + StageText(s.StageNo) + " ＣＬＥＡＲ！！");
   } else if (s.EventStep == 20) {
-    if (s.StageNo == 9) {
-      s.StageNo = 10;
+    if (s.StageNo == kLastStage) {
+      s.StageNo = kAnotherStage;
       SavePrompt(g);
       StartEnding(g);
-    } else if (s.StageNo >= 10) {
+    } else if (s.StageNo >= kAnotherStage) {
       SavePrompt(g);
       スタート(g);
     } else {
@@ -123,8 +118,8 @@ void SavePrompt(Game& g) {
 void StartEnding(Game& g) {
   GameState& s = g.s;
   s.Tension = 3;
-  s.ScreenMode = 4;
-  s.ScriptKind = 3;
+  s.ScreenMode = mode::kEnding;
+  s.ScriptKind = script::kEnding;
   ShowStatus(g, false);
   HidePanels(g);
   SetCommands(g);

@@ -21,7 +21,7 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-clsMIDI::clsMIDI(Platform& platform) : pf_(platform) {
+clsMIDI::clsMIDI(MidiHost& host) : host_(host) {
   Send("stop midifile ");
   Send("close midifile");
 }
@@ -110,13 +110,13 @@ bool clsMIDI::IsNtFamily() {
 }
 
 void clsMIDI::Send(const std::string& command) {
-  LastResult = static_cast<std::int32_t>(MciSendString(pf_, command, nullptr, 0));
+  LastResult = static_cast<std::int32_t>(MciSendString(host_, command, nullptr, 0));
 }
 
 std::string clsMIDI::Status(const std::string& command) {
   StatusText.assign(kStatusBuffer, '\0');
   LastResult =
-      static_cast<std::int32_t>(MciSendString(pf_, command, &StatusText, kStatusBuffer - 1));
+      static_cast<std::int32_t>(MciSendString(host_, command, &StatusText, kStatusBuffer - 1));
   return StatusText.substr(0, StatusText.find('\0'));
 }
 

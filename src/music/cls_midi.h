@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/platform.h"
+#include "music/midi_host.h"
 
 namespace np {
 
 class clsMIDI {
  public:
   // Frees the alias: stops and closes whatever an earlier player left open.
-  explicit clsMIDI(Platform& platform);
+  explicit clsMIDI(MidiHost& host);
   // Stops and closes the piece.
   ~clsMIDI();
   clsMIDI(const clsMIDI&) = delete;
@@ -54,7 +54,7 @@ class clsMIDI {
   // NUL.
   std::string Status(const std::string& command);
 
-  Platform& pf_;
+  MidiHost& host_;
 };
 
 }  // namespace np

@@ -150,13 +150,13 @@ long Run(Sequencer& seq, const std::vector<std::string_view>& words, std::string
 
 }  // namespace
 
-long MciSendString(Platform& platform, const std::string& command, std::string* returnText,
+long MciSendString(MidiHost& host, const std::string& command, std::string* returnText,
                    int returnLength) {
   std::vector<std::string_view> words = Words(command);
   bool status = !words.empty() && SameWord(words[0], "status");
-  if (!status) platform.OnMci(command);
+  if (!status) host.OnMci(command);
   if (words.empty()) return kMciUnrecognizedCommand;
-  Sequencer& seq = platform.MidiSequencer();
+  Sequencer& seq = host.MidiSequencer();
   if (SameWord(words[0], "open")) {
     return StartsWith(command, "open ") ? Open(seq, command) : kMciUnrecognizedCommand;
   }

@@ -1,11 +1,11 @@
 // The command-string interface to the MIDI sequencer. The player asks for everything in text
 // ("open … type sequencer alias midifile", "play midifile", "status midifile position", …);
-// this layer parses the text and drives the platform's sequencer back end.
+// this layer parses the text and drives the host's sequencer back end.
 #pragma once
 
 #include <string>
 
-#include "shell/platform.h"
+#include "music/midi_host.h"
 
 namespace np {
 
@@ -20,11 +20,11 @@ inline constexpr long kMciOutOfRange = 282;
 inline constexpr long kMciDuplicateAlias = 289;
 
 // Runs one command on the device "midifile". Every command but a status query is first
-// reported through `platform.OnMci`. A status query writes its answer (the mode word in lower
+// reported through `host.OnMci`. A status query writes its answer (the mode word in lower
 // case, or a position or length as a decimal number) to `returnText`, at most
 // `returnLength` - 1 characters. Returns 0, or an error code when the command is unknown or
 // fails; a failing command changes nothing.
-long MciSendString(Platform& platform, const std::string& command, std::string* returnText,
+long MciSendString(MidiHost& host, const std::string& command, std::string* returnText,
                    int returnLength);
 
 }  // namespace np

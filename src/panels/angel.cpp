@@ -2,7 +2,8 @@
 #include <array>
 #include <string>
 
-#include "journey/journey.h"
+#include "core/events.h"
+#include "core/output.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 

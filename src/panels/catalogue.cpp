@@ -1,8 +1,9 @@
-// The catalogue of panel codes, the panel event's dispatcher and the common ending of a panel.
+// The catalogue of panel codes, the steps of each panel by its name and the common ending of a
+// panel.
 #include <array>
 #include <string>
 
-#include "journey/journey.h"
+#include "core/events.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -10,26 +11,26 @@ namespace np {
 
 namespace {
 
-constexpr std::array<const char*, kPanelCodes + 1> kPanelNames = {
-    "",     "ひといき", "逃げる", "宿屋", "武器屋", "技屋", "魔法屋", "笑う",
-    "スカ", "天使(20)", "スカ",   "TgFg", "StSw",   "MssL", "NcPt",   "ThBt"};
+constexpr const char* kBlankName = "スカ";
 
-struct PanelHandler {
+struct CatalogueEntry {
   const char* name;
-  void (*run)(Game&);
+  StepProcedure steps;
 };
 
-// Compared in this order; the blank's name covers both of its codes.
-constexpr std::array<PanelHandler, 14> kHandlers = {{
+// Indexed by panel code; code 0 is no panel.
+constexpr std::array<CatalogueEntry, kPanelCodes + 1> kCatalogue = {{
+    {"", nullptr},
     {"ひといき", PanelRest},
     {"逃げる", PanelEscape},
     {"宿屋", PanelInn},
     {"武器屋", PanelWeaponShop},
     {"技屋", PanelSkillShop},
     {"魔法屋", PanelMagicShop},
-    {"スカ", PanelBlank},
     {"笑う", PanelLaugh},
+    {kBlankName, PanelBlank},
     {"天使(20)", PanelAngel},
+    {kBlankName, PanelBlank},
     {"TgFg", PanelTgFg},
     {"StSw", PanelStSw},
     {"MssL", PanelMssL},
@@ -41,27 +42,28 @@ constexpr std::array<PanelHandler, 14> kHandlers = {{
 
 std::string PanelName(int code) {
   if (code < 1 || code > kPanelCodes) return "";
-  return kPanelNames[code];
+  return kCatalogue[code].name;
 }
 
-void PanelEvent(Game& g) {
-  for (const PanelHandler& h : kHandlers) {
-    if (g.s.EventName == h.name) {
-      h.run(g);
-      return;
-    }
+StepProcedure PanelSteps(std::string_view name) {
+  for (int code = 1; code <= kPanelCodes; ++code) {
+    if (name == kCatalogue[code].name) return kCatalogue[code].steps;
   }
+  return nullptr;
 }
 
 void PanelDone(Game& g) {
   if (InBattle(g)) {
     // A panel used in battle costs the hero's turn.
-    StartEvent(g, ev::kBattle, "敵のターン");
+    StartEvent(g, ev::kBattle, ev::kEnemyTurn);
   } else {
-    g.s.ScreenMode = 0;
+    g.s.ScreenMode = mode::kWalking;
   }
 }
 
-bool ChosenPanelReady(const Game& g) { return g.s.PanelPending == 1 && g.s.ScreenMode < 2; }
+// A panel chosen during an event runs once the game waits for the player again.
+bool ChosenPanelReady(const Game& g) {
+  return g.s.PanelPending == 1 && g.s.ScreenMode < mode::kEventRunning;
+}
 
 }  // namespace np

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np {
 

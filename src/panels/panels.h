@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "shell/game.h"
+#include "core/events.h"
+#include "core/game.h"
 
 namespace np {
 
@@ -15,7 +17,9 @@ void DealHand(Game& g);
 void HidePanels(Game& g);
 bool ChosenPanelReady(const Game& g);
 
-void PanelEvent(Game& g);
+// The steps of the panel named `name`; null when no panel has that name.
+StepProcedure PanelSteps(std::string_view name);
+// A panel is done: the enemy's turn in a battle, walking otherwise.
 void PanelDone(Game& g);
 
 }  // namespace np

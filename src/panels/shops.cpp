@@ -8,7 +8,8 @@
 #include <fmt/format.h>
 
 #include "battle/battle.h"
-#include "journey/journey.h"
+#include "core/events.h"
+#include "core/output.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -19,14 +20,22 @@ namespace {
 const std::string kName = kHero;
 constexpr const char* kTooPoor = "星屑が足りない！！";
 
-constexpr Byte kAngelCode = 9;
 constexpr Integer kMostAngels = 10;
 
 // Base price of the skill shop by tension; at 0 the shop is closed.
 constexpr std::array<double, 6> kSkillPriceBase = {0, 500, 2000, 5000, 25000, 999999};
 
-// Spending a price already checked against the money held.
-void Pay(Game& g, Long price) { g.s.Stardust = SaturatedAdd(g.s.Stardust, -std::int64_t{price}); }
+// The second step of every shop: the price quoted on the first step is paid, or the hero is
+// too poor and the panel is done. True when it was paid.
+bool Pay(Game& g, Long price) {
+  if (g.s.Stardust < price) {
+    AddLog(g, kTooPoor);
+    PanelDone(g);
+    return false;
+  }
+  g.s.Stardust = SaturatedAdd(g.s.Stardust, -std::int64_t{price});
+  return true;
+}
 
 // The weapon after the current one, when the list has one (an empty name ends the list, and
 // a list that fills every name ends at the last).
@@ -67,13 +76,7 @@ void PanelInn(Game& g) {
       AddLog(g, fmt::format("一泊 {} Ｐｓ．", p.InnPrice));
       break;
     case 1:
-      if (s.Stardust < p.InnPrice) {
-        AddLog(g, kTooPoor);
-        PanelDone(g);
-        break;
-      }
-      AddLog(g, kName + "は宿屋に泊まった。");
-      Pay(g, p.InnPrice);
+      if (Pay(g, p.InnPrice)) AddLog(g, kName + "は宿屋に泊まった。");
       break;
     case 2:
       InnLine(g);
@@ -103,13 +106,7 @@ void PanelWeaponShop(Game& g) {
       AddLog(g, fmt::format("交換料金 {} Ｐｓ．", p.WeaponPrice));
       break;
     case 1:
-      if (s.Stardust < p.WeaponPrice) {
-        AddLog(g, kTooPoor);
-        PanelDone(g);
-        break;
-      }
-      AddLog(g, kName + "の武器をチェンジ、");
-      Pay(g, p.WeaponPrice);
+      if (Pay(g, p.WeaponPrice)) AddLog(g, kName + "の武器をチェンジ、");
       break;
     case 2:
       s.WeaponNo += 1;
@@ -133,7 +130,7 @@ void PanelSkillShop(Game& g) {
         PanelDone(g);
         break;
       }
-      p.SkillCode = static_cast<Byte>(tension + 10);
+      p.SkillCode = static_cast<Byte>(panel::kTgFg - 1 + tension);
       const Integer owned = s.PanelStock[p.SkillCode];
       if (owned >= 6 - tension) {
         AddLog(g, "『" + PanelName(p.SkillCode) + "』は売り切れです。");
@@ -146,15 +143,10 @@ void PanelSkillShop(Game& g) {
       break;
     }
     case 1:
-      if (s.Stardust < p.SkillPrice) {
-        AddLog(g, kTooPoor);
-        PanelDone(g);
-        break;
-      }
+      if (!Pay(g, p.SkillPrice)) break;
       AddLog(g, "技パネル『" + PanelName(p.SkillCode) + "』ゲット！");
       s.PanelStock[p.SkillCode] += 1;
       s.StagePanels[p.SkillCode] += 1;
-      Pay(g, p.SkillPrice);
       PanelDone(g);
       break;
     default:
@@ -165,10 +157,10 @@ void PanelSkillShop(Game& g) {
 void PanelMagicShop(Game& g) {
   GameState& s = g.s;
   PanelFigures& p = g.panel;
-  const std::string angel = PanelName(kAngelCode);
+  const std::string angel = PanelName(panel::kAngel);
   switch (s.EventStep) {
     case 0: {
-      const Integer owned = s.PanelStock[kAngelCode];
+      const Integer owned = s.PanelStock[panel::kAngel];
       if (owned >= kMostAngels) {
         AddLog(g, "『" + angel + "』は売り切れです。");
         PanelDone(g);
@@ -179,15 +171,10 @@ void PanelMagicShop(Game& g) {
       break;
     }
     case 1:
-      if (s.Stardust < p.MagicPrice) {
-        AddLog(g, kTooPoor);
-        PanelDone(g);
-        break;
-      }
+      if (!Pay(g, p.MagicPrice)) break;
       AddLog(g, "魔法パネル『" + angel + "』ゲット！");
-      s.PanelStock[kAngelCode] += 1;
-      s.StagePanels[kAngelCode] += 1;
-      Pay(g, p.MagicPrice);
+      s.PanelStock[panel::kAngel] += 1;
+      s.StagePanels[panel::kAngel] += 1;
       PanelDone(g);
       break;
     default:

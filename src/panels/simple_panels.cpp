@@ -2,7 +2,8 @@
 #include <array>
 #include <string>
 
-#include "journey/journey.h"
+#include "core/events.h"
+#include "core/output.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -88,7 +89,7 @@ void PanelEscape(Game& g) {
   if (!InBattle(g)) {
     if (s.EventStep == 0) {
       AddLog(g, "逃げなくていいよ。敵はいない");
-      s.ScreenMode = 0;
+      s.ScreenMode = mode::kWalking;
     }
     return;
   }
@@ -97,7 +98,7 @@ void PanelEscape(Game& g) {
       EscapeLine(g);
       break;
     case 1:
-      if (s.EnemyNo == 6) {
+      if (s.EnemyNo == kBossSlot) {
         AddLog(g, "逃げられない！！");
         PanelDone(g);
         break;
@@ -106,7 +107,7 @@ void PanelEscape(Game& g) {
       ShowPicture(g, *g.f.Pics[1]);
       HideBanner(g);
       s.EnemyName.clear();
-      s.ScreenMode = 0;
+      s.ScreenMode = mode::kWalking;
       break;
     default:
       break;

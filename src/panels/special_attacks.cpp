@@ -8,7 +8,8 @@
 #include <fmt/format.h>
 
 #include "battle/battle.h"
-#include "journey/journey.h"
+#include "core/events.h"
+#include "core/output.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -79,25 +80,25 @@ constexpr const char* kThBtShouts[] = {
 };
 
 const SpecialAttack kTgFg{
-    11, kTgFgLines, [](Game&) -> Integer { return 1; }, false,
+    panel::kTgFg, kTgFgLines, [](Game&) -> Integer { return 1; }, false,
     [](Game&, Integer) -> std::string { return "牙が引き裂く"; }};
 
 const SpecialAttack kStSw{
-    12, kStSwLines,
+    panel::kStSw, kStSwLines,
     [](Game& g) { return static_cast<Integer>(UniformInt(g, 5) + 1); }, false,
     [](Game&, Integer) -> std::string { return "剣が舞い踊る"; }};
 
 const SpecialAttack kMssL{
-    13, kMssLLines, [](Game&) -> Integer { return 10; }, false,
+    panel::kMssL, kMssLLines, [](Game&) -> Integer { return 10; }, false,
     [](Game&, Integer hitsLeft) { return fmt::format("Ａｃｔ．{}発射", 11 - hitsLeft); }};
 
 // One star falls for every star dropped, and at least one.
 const SpecialAttack kNcPt{
-    14, kNcPtLines, [](Game& g) { return std::max<Integer>(g.s.StarsDropped, 1); }, true,
+    panel::kNcPt, kNcPtLines, [](Game& g) { return std::max<Integer>(g.s.StarsDropped, 1); }, true,
     [](Game&, Integer) -> std::string { return "星が堕ちる"; }};
 
 const SpecialAttack kThBt{
-    15, kThBtLines, [](Game&) -> Integer { return 1000; }, false,
+    panel::kThBt, kThBtLines, [](Game&) -> Integer { return 1000; }, false,
     [](Game& g, Integer) {
       const int k = UniformInt(g, 10);
       return (k < 5 ? kName : g.s.EnemyName) + kThBtShouts[k];
@@ -111,14 +112,14 @@ void RunSpecialAttack(Game& g, const SpecialAttack& attack) {
   const int beforeHit = attack.countsStars ? announce + 2 : announce + 1;
   const int hit = beforeHit + 1;
   const int last = hit + 1;
-  const int slot = attack.code - 11;
+  const int slot = attack.code - panel::kTgFg;
   Integer& hitsLeft = g.panel.HitsLeft[slot];
 
   if (!InBattle(g)) {
     // Outside a battle the panel does nothing and is not used up.
     if (step == 0) {
       AddLog(g, "戦闘時以外では発動しません");
-      s.ScreenMode = 0;
+      s.ScreenMode = mode::kWalking;
     }
     return;
   }
@@ -149,12 +150,12 @@ void RunSpecialAttack(Game& g, const SpecialAttack& attack) {
     Integer& damage = g.panel.HitDamage[slot];
     damage = Damage(g, s.Attack, 0);
     s.EnemyHP = SaturatedAdd(s.EnemyHP, -damage);
-    AddLog(g, fmt::format("{}に {} ダメージ！", s.EnemyName, damage));
+    AddLog(g, DamageLine(s.EnemyName, damage));
     hitsLeft -= 1;
     if (hitsLeft > 0) s.EventStep = static_cast<Integer>(beforeHit - 1);
   } else if (step == last) {
     AddLog(g, "・");
-    StartEvent(g, ev::kBattle, s.EnemyHP <= 0 ? "戦闘勝利" : "敵のターン");
+    StartEvent(g, ev::kBattle, s.EnemyHP <= 0 ? ev::kBattleWon : ev::kEnemyTurn);
   }
 }
 

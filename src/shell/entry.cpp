@@ -1,20 +1,10 @@
 // The entry points: each runs one event of the window to completion.
 #include "shell/entry.h"
 
-#include "files/files.h"
 #include "journey/journey.h"
 #include "shell/shell.h"
 
 namespace np {
-
-void Command1_Click(Game& g, int index);
-void Panel_Click(Game& g, int index);
-void Pause(Game& g);
-void VersionBox(Game& g);
-void Timer1_Timer(Game& g);
-void Timer2_Timer(Game& g);
-void Timer3_Timer(Game& g);
-void Timer4_Timer(Game& g);
 
 void Form_Load(Game& g) {
   Enter(g, [&] {
@@ -60,11 +50,11 @@ void MouseMove(Game& g, Element& e) {
 }
 
 bool MenuCommand(Game& g, std::string_view command) {
-  if (command == "ロード") Enter(g, [&] { LoadGame(g); });
-  else if (command == "リセット") Enter(g, [&] { スタート(g); });
-  else if (command == "ゲームの終了") Enter(g, [&] { GoodNight(g); EndProgram(g); });
-  else if (command == "バージョン情報") Enter(g, [&] { VersionBox(g); });
-  else if (command == "タンマ") Enter(g, [&] { Pause(g); });
+  if (command == menu::kLoad) Enter(g, [&] { LoadGame(g); });
+  else if (command == menu::kReset) Enter(g, [&] { スタート(g); });
+  else if (command == menu::kQuit) Enter(g, [&] { GoodNight(g); EndProgram(g); });
+  else if (command == menu::kVersion) Enter(g, [&] { VersionBox(g); });
+  else if (command == menu::kPause) Enter(g, [&] { Pause(g); });
   else return false;
   return true;
 }

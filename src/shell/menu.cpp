@@ -1,8 +1,7 @@
-// The menu commands outside play: pause, version box, goodbye, and the play-screen pictures.
+// The menu commands outside play: pause, the version box and goodbye.
 #include <array>
 
-#include "journey/journey.h"
-#include "music/music.h"
+#include "core/music_control.h"
 #include "shell/shell.h"
 
 namespace np {
@@ -24,11 +23,6 @@ void VersionBox(Game& g) { Box(g, std::string(kGameTitle) + "\rver1.03", kGameTi
 void GoodNight(Game& g) {
   Box(g, "ぐっない☆", kGameTitle);
   ReleaseMidi(g);
-}
-
-void ステージの画像読み込み(Game& g) {
-  LoadCG(g, *g.f.Pics[0], "z_star.bmp");
-  LoadCG(g, *g.f.Pics[1], "night.bmp");
 }
 
 }  // namespace np

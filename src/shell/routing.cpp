@@ -9,7 +9,29 @@ void ResetPanelColours(Game& g) {
   for (Element* p : g.f.Panel) p->backColor = RGB(128, 128, 0);
 }
 
-// The command executor of the two command buttons; Timer1's automatic advance presses 0.
+namespace {
+
+// A press of the first (0) or the second (1) command button, by the screen mode.
+void Press(Game& g, int index) {
+  const bool first = index == 0;
+  switch (g.s.ScreenMode) {
+    case mode::kWalking: first ? Advance(g) : Rest(g); break;
+    case mode::kBattleCommand: first ? Fight(g) : Escape(g); break;
+    case mode::kEventRunning:
+      if (first) NextStep(g);
+      else if (g.secondCommand == panel::kRest) Rest(g);
+      else Escape(g);
+      break;
+    case mode::kStory:
+    case mode::kEnding:
+      if (first) ScriptStep(g);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void Push(Game& g, int index) {
   GameState& s = g.s;
   if (ChosenPanelReady(g)) {
@@ -18,19 +40,7 @@ void Push(Game& g, int index) {
     DealHand(g);
     g.f.Command1[1]->visible = true;
   } else {
-    switch (s.ScreenMode * 10 + index) {
-      case 0: Advance(g); break;
-      case 1: Rest(g); break;
-      case 10: Fight(g); break;
-      case 11: Escape(g); break;
-      case 20: NextStep(g); break;
-      case 21:
-        if (g.f.Command1[1]->caption == "ひといき") Rest(g); else Escape(g);
-        break;
-      case 30:
-      case 40: ScriptStep(g); break;
-      default: break;
-    }
+    Press(g, index);
   }
   SetCommands(g);
   RefreshStatus(g);
@@ -40,18 +50,19 @@ void Push(Game& g, int index) {
 void Command1_Click(Game& g, int index) {
   Push(g, index);
   const GameState& s = g.s;
-  if (s.ScreenMode < 3 && s.PanelPending == 0 && s.EventKind != ev::kStageStatus) DealHand(g);
+  if (s.ScreenMode < mode::kStory && s.PanelPending == 0 && s.EventKind != ev::kStageStatus)
+    DealHand(g);
   // The focus then goes to the focus sink; the model keeps no focus, so nothing holds it.
 }
 
 void Panel_Click(Game& g, int index) {
   GameState& s = g.s;
   HidePanels(g);
-  if (s.ScreenMode == 0 || s.ScreenMode == 1) {
+  if (s.ScreenMode == mode::kWalking || s.ScreenMode == mode::kBattleCommand) {
     UsePanel(g, s.Hand[index]);
     DealHand(g);
     SetCommands(g);
-  } else if (s.ScreenMode == 2) {
+  } else if (s.ScreenMode == mode::kEventRunning) {
     // Chosen during an event: it stays alone on screen and runs once the event is over.
     g.f.Command1[1]->visible = false;
     g.f.Panel[index]->visible = true;

@@ -1,23 +1,24 @@
-// The window's own procedures: title, status display, routing of presses, menu commands.
+// The window's own handlers: routing of presses and panel clicks, the timers and the menu
+// commands outside play. The entry points (shell/entry.h) call them.
 #pragma once
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np {
 
-void スタート(Game& g);
-void 初期化(Game& g);
-void 題名ランダム配置(Game& g);
-void タイトルのボタンの色戻し(Game& g);
-void TitleAnimationStep(Game& g);
-
-void RefreshStatus(Game& g);
-std::string DistanceText(const GameState& s);  // the three lines of Label8
-
+// The command executor of the two command buttons; Timer1's automatic advance presses 0.
 void Push(Game& g, int index);
+void Command1_Click(Game& g, int index);
+void Panel_Click(Game& g, int index);
 void ResetPanelColours(Game& g);
 
+void Timer1_Timer(Game& g);
+void Timer2_Timer(Game& g);
+void Timer3_Timer(Game& g);
+void Timer4_Timer(Game& g);
+
+void Pause(Game& g);
+void VersionBox(Game& g);
 void GoodNight(Game& g);
-void ステージの画像読み込み(Game& g);
 
 }  // namespace np

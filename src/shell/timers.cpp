@@ -2,8 +2,8 @@
 // jitter and the music watcher. A tick while paused is dropped.
 #include <cmath>
 
+#include "core/music_control.h"
 #include "journey/journey.h"
-#include "music/music.h"
 #include "shell/shell.h"
 
 namespace np {
@@ -21,14 +21,14 @@ void Timer1_Timer(Game& g) {
   if (g.s.Paused == 1) return;
   if (g.s.TitleAnimStep <= 114) {
     TitleAnimationStep(g);
-  } else if (g.s.ScreenMode != 3 && g.s.Tension != 0) {
+  } else if (g.s.ScreenMode != mode::kStory && g.s.Tension != 0) {
     Push(g, 0);
   }
 }
 
 void Timer2_Timer(Game& g) {
   GameState& s = g.s;
-  if (s.Paused == 1 || s.ScreenMode == 3 || s.ScreenMode == 4) return;
+  if (s.Paused == 1 || s.ScreenMode == mode::kStory || s.ScreenMode == mode::kEnding) return;
   if (s.TimeLeft > 0) --s.TimeLeft;
   g.f.Label8->caption = DistanceText(s);
 }

@@ -2,18 +2,16 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
+
+#include "state/codes.h"
+#include "state/types.h"
 
 namespace np {
 
-using Byte = std::uint8_t;     // 8-bit unsigned; flags hold 0 or 1
-using Integer = std::int16_t;  // 16-bit signed
-using Long = std::int32_t;     // 32-bit signed
-
 constexpr int kPanelCodes = 15;    // panel codes 1..15
 constexpr int kHandSlots = 5;
-constexpr int kEnemySlots = 7;     // 0..4 ordinary, 5 star enemy, 6 boss
+constexpr int kEnemySlots = 7;     // ordinary enemies, the star enemy and the boss
 constexpr int kStages = 11;        // 0..9 and the "Another" stage 10
 constexpr int kWeapons = 256;
 constexpr int kTitleLetters = 10;
@@ -21,8 +19,8 @@ constexpr int kTitleLetters = 10;
 // Panel counts are indexed by code 1..15; entry 0 is never used.
 using PanelCounts = std::array<Integer, kPanelCodes + 1>;
 
-struct GameState {
-  // The hero's progress: kept across stages, saved and loaded.
+// The hero's progress: kept across stages, saved and loaded.
+struct Hero {
   Integer Level = 0;
   Long Exp = 0;
   Long MaxHP = 0;
@@ -33,7 +31,25 @@ struct GameState {
   Integer StarsDropped = 0;
   Long LightYears = 0;
   PanelCounts PanelStock{};
+};
 
+// Calls f(name, variable) for each of the hero's variables in the order a save holds them;
+// an array passes the first index it uses as a third argument.
+template <class H, class F>
+void VisitHeroFields(H& hero, F&& f) {
+  f("Level", hero.Level);
+  f("Exp", hero.Exp);
+  f("MaxHP", hero.MaxHP);
+  f("MaxMP", hero.MaxMP);
+  f("WeaponNo", hero.WeaponNo);
+  f("StageNo", hero.StageNo);
+  f("Stardust", hero.Stardust);
+  f("StarsDropped", hero.StarsDropped);
+  f("LightYears", hero.LightYears);
+  f("PanelStock", hero.PanelStock, 1);
+}
+
+struct GameState : Hero {
   // The current stage.
   Long HP = 0;
   Long MP = 0;
@@ -60,7 +76,7 @@ struct GameState {
   std::array<Integer, kWeapons> WeaponPowers{};
 
   // Screen mode and the running event.
-  Byte ScreenMode = 3;
+  Byte ScreenMode = mode::kStory;
   std::string EventKind;
   std::string EventName;
   Integer EventStep = 0;
@@ -115,18 +131,10 @@ struct PanelFigures {
   Byte SkillCode = 0;
   Long MagicPrice = 0;
   Byte AngelNo = 0;
-  // Each special attack keeps its own hit counters, indexed by code - 11.
+  // Each special attack keeps its own hit counters, indexed by code - panel::kTgFg.
   std::array<Integer, 5> HitDamage{};
   std::array<Integer, 5> HitsLeft{};
 };
-
-// Event kinds and the names the dispatcher compares against.
-namespace ev {
-inline constexpr const char* kStageStatus = "ステージ状況";
-inline constexpr const char* kBattle = "バトル";
-inline constexpr const char* kPanelInBattle = "パネルインバトル";
-inline constexpr const char* kPanelInWalk = "パネルインウォーク";
-}  // namespace ev
 
 inline constexpr const char* kHero = "スターダスト";
 inline constexpr const char* kGameTitle = "ノックターン★ペタル";

@@ -12,16 +12,7 @@ namespace {
 // Calls f(name, variable) for every variable, in record order. Arrays pass their first index.
 template <class F>
 void VisitFields(GameState& s, F&& f) {
-  f("Level", s.Level);
-  f("Exp", s.Exp);
-  f("MaxHP", s.MaxHP);
-  f("MaxMP", s.MaxMP);
-  f("WeaponNo", s.WeaponNo);
-  f("StageNo", s.StageNo);
-  f("Stardust", s.Stardust);
-  f("StarsDropped", s.StarsDropped);
-  f("LightYears", s.LightYears);
-  f("PanelStock", s.PanelStock, 1);
+  VisitHeroFields(static_cast<Hero&>(s), f);
   f("HP", s.HP);
   f("MP", s.MP);
   f("Attack", s.Attack);

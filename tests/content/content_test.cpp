@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "../unit/fake_platform.h"
+#include "testing/fake_platform.h"
 #include "files/files.h"
 #include "journey/journey.h"
 #include "music/midi_file.h"

@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle.h"
-#include "fake_platform.h"
+#include "core/output.h"
 #include "journey/journey.h"
+#include "testing/fake_platform.h"
 
 namespace np {
 namespace {

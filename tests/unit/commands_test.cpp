@@ -1,7 +1,7 @@
 // The command buttons by screen mode and tension, and which panels the mouse can reach.
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
 #include "shell/shell.h"

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "files/file_ops.h"
 #include "files/files.h"
 #include "files/save_file.h"

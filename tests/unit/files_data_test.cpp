@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "files/files.h"
 #include "files/sjis.h"
 

@@ -13,11 +13,12 @@
 #include <tuple>
 #include <vector>
 
-#include "fake_platform.h"
 #include "files/file_ops.h"
 #include "files/files.h"
 #include "files/save_file.h"
 #include "files/sjis.h"
+#include "journey/journey.h"
+#include "testing/fake_platform.h"
 
 namespace np {
 namespace {

@@ -1,8 +1,9 @@
 // The message log ring and the banner.
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include "core/output.h"
 #include "journey/journey.h"
+#include "testing/fake_platform.h"
 
 namespace np {
 namespace {

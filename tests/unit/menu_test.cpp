@@ -4,11 +4,12 @@
 
 #include <functional>
 
-#include "fake_platform.h"
+#include "core/music_control.h"
+#include "core/output.h"
 #include "journey/journey.h"
-#include "music/music.h"
 #include "shell/entry.h"
 #include "shell/shell.h"
+#include "testing/fake_platform.h"
 
 namespace np {
 namespace {

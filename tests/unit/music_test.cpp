@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "music/cls_midi.h"
 #include "music/mci.h"
-#include "music/music.h"
+#include "core/music_control.h"
 #include "music/virtual_sequencer.h"
 
 namespace np {

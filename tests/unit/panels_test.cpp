@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <map>
 
-#include "fake_platform.h"
+#include "testing/fake_platform.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
-#include "shell/seeded_draws.h"
+#include "core/seeded_draws.h"
 #include "shell/shell.h"
 
 namespace np {

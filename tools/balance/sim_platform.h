@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "music/sequencer.h"
-#include "shell/platform.h"
+#include "core/platform.h"
 
 namespace np::balance {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "shell/entry.h"
-#include "shell/form.h"
+#include "core/form.h"
 #include "sim_platform.h"
 
 namespace np::balance {

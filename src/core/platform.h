@@ -5,18 +5,17 @@
 #include <filesystem>
 #include <string>
 
-namespace np {
+#include "music/midi_host.h"
 
-class Sequencer;
+namespace np {
 
 enum class BoxButtons { Ok, YesNo };
 enum class BoxIcon { None, Critical };
 enum class BoxAnswer { Ok, Yes, No };
 
-class Platform {
+// The MIDI sequencer and the witness of MIDI commands come from MidiHost.
+class Platform : public MidiHost {
  public:
-  virtual ~Platform() = default;
-
   // A uniform draw in [0, 1).
   virtual float Rnd() = 0;
   // Re-seeds the generator from the clock (a scripted run may keep its seed).
@@ -26,9 +25,6 @@ class Platform {
   virtual BoxAnswer MessageBox(const std::string& text, const std::string& caption,
                                BoxButtons buttons, BoxIcon icon) = 0;
 
-  // The back end that plays MIDI files for the command-string layer.
-  virtual Sequencer& MidiSequencer() = 0;
-
   // Ends the program; the engine runs no further step of the game after calling it.
   virtual void Quit() = 0;
 
@@ -37,9 +33,8 @@ class Platform {
   // Where save.dat and the posting file are written.
   virtual std::filesystem::path SaveFolder() const { return BaseFolder(); }
 
-  // Notifications for transcripts and recordings; the window ignores them.
+  // Each log line as it is written, for transcripts and recordings; the window ignores it.
   virtual void OnLog(const std::string& /*text*/) {}
-  virtual void OnMci(const std::string& /*command*/) {}
 };
 
 }  // namespace np

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/form.h"
-#include "shell/platform.h"
+#include "core/form.h"
+#include "core/platform.h"
 #include "state/game_state.h"
 
 namespace np {
@@ -24,6 +24,9 @@ struct Game {
   BattleFigures battle;
   PanelFigures panel;
   std::unique_ptr<clsMIDI> Midi;  // created on first use, released when the game says goodbye
+  // The panel the second command button stands for, as its caption last said: a press of it
+  // while an event runs rests or flees accordingly.
+  Byte secondCommand = panel::kEscape;
   bool ended = false;             // the program has ended; no entry point runs any more
 };
 

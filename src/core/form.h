@@ -66,10 +66,6 @@ struct Element {
   bool IsWindowed() const { return kind == Kind::Button || kind == Kind::PictureBox; }
 };
 
-// The menu commands, as the game names them.
-inline constexpr std::array<std::string_view, 5> kMenuCommands = {
-    "ロード", "リセット", "ゲームの終了", "バージョン情報", "タンマ"};
-
 class Form {
  public:
   Form();

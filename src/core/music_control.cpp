@@ -1,7 +1,9 @@
-#include "music/music.h"
+#include "core/music_control.h"
 
 #include <charconv>
 #include <memory>
+
+#include "music/cls_midi.h"
 
 namespace np {
 

@@ -1,10 +1,12 @@
-// The status display: every caption, the two HP gauges and the tension scale.
+// The status display: every caption, the two HP gauges and the tension scale, and the display
+// shown or hidden as a whole.
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
 
+#include "core/output.h"
+#include "journey/journey.h"
 #include "panels/panels.h"
-#include "shell/shell.h"
 
 namespace np {
 namespace {
@@ -41,7 +43,7 @@ void RefreshStatus(Game& g) {
   f.Label6->caption = fmt::format("{}  >>攻撃力{}", s.WeaponNames[s.WeaponNo], s.WeaponPowers[s.WeaponNo]);
   f.Label7->caption = fmt::format("星くず：     {}Ｐｓ．", s.Stardust);
   f.Label8->caption = DistanceText(s);
-  f.Label9->caption = s.StageNo >= 10 ? std::string("Another") : fmt::format("stage{}", s.StageNo);
+  f.Label9->caption = "stage" + StageText(s.StageNo);
   f.Label10->caption = s.StageNo < kStages ? "『" + s.StageNames[s.StageNo] + "』" : "『』";
   f.Label13->caption = fmt::format("Exp：{}／100", s.Exp);
   if (!s.EnemyName.empty()) {
@@ -51,11 +53,19 @@ void RefreshStatus(Game& g) {
     f.Label3->caption.clear();
     f.Shape3->width = 0;
   }
-  if (s.ScreenMode == 3) HidePanels(g);
+  if (s.ScreenMode == mode::kStory) HidePanels(g);
   for (int i = 0; i < 6; ++i) {
     Rgb unlit = i == 5 ? RGB(0, 0, 0) : RGB(128, 128, 128);
     f.Label5[i]->foreColor = s.Tension == i ? kTensionLit[i] : unlit;
   }
+}
+
+void ShowStatus(Game& g, bool visible) {
+  Form& f = g.f;
+  for (Element* e : {f.Label2, f.Label3, f.Label4, f.Label6, f.Label7, f.Label8, f.Label9,
+                     f.Label10, f.Label13, f.Shape2, f.Shape3})
+    e->visible = visible;
+  for (Element* e : f.Label5) e->visible = visible;
 }
 
 }  // namespace np

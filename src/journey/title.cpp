@@ -1,10 +1,10 @@
 // Start-up, the reset of the window and the title screen with its animation.
 #include <array>
 
+#include "core/music_control.h"
+#include "core/output.h"
 #include "files/files.h"
 #include "journey/journey.h"
-#include "music/music.h"
-#include "shell/shell.h"
 
 namespace np {
 namespace {
@@ -53,7 +53,7 @@ void 初期化(Game& g) {
   s.PanelPending = 0;
   s.Paused = 0;
   s.EnemyName.clear();
-  s.ScreenMode = 3;
+  s.ScreenMode = mode::kStory;
   HideBanner(g);
   s.PendingMusic.clear();
   f.Timer1->interval = 100;

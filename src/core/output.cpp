@@ -1,5 +1,7 @@
-// The message log (twenty lines written as a ring) and the trembling banner.
-#include "journey/journey.h"
+// The message log (twenty lines written as a ring), the trembling banner and the picture area.
+#include "core/output.h"
+
+#include <fmt/format.h>
 
 namespace np {
 
@@ -11,6 +13,10 @@ void AddLog(Game& g, const std::string& text) {
   g.f.Label1[(line + 8) % 20]->caption.clear();
   s.LogLine = static_cast<Byte>((line + 1) % 20);
   g.pf.OnLog(text);
+}
+
+std::string StageText(Byte stageNo) {
+  return stageNo >= kAnotherStage ? std::string("Another") : fmt::format("{}", stageNo);
 }
 
 void ShowBanner(Game& g, const std::string& text, Byte size, Rgb colour, Byte position) {
@@ -29,5 +35,16 @@ void HideBanner(Game& g) {
   g.f.VLabel->visible = false;
   g.f.Timer3->enabled = false;
 }
+
+void ShowPicture(Game& g, Element& box) {
+  Element* m = g.f.PicM;
+  m->visible = false;
+  SetPicture(*m, box.picture);
+  m->left = (g.f.Pic2->width - m->width) / 2;
+  m->top = (g.f.Pic2->height - m->height) / 2;
+  m->visible = true;
+}
+
+void HidePicture(Game& g) { g.f.PicM->visible = false; }
 
 }  // namespace np

@@ -1,8 +1,8 @@
-#include "shell/game.h"
+#include "core/game.h"
 
 #include <cmath>
 
-#include "music/music.h"
+#include "music/cls_midi.h"
 
 namespace np {
 

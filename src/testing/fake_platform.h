@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "music/sequencer.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np::test {
 

@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "core/form.h"
 
 #include <fmt/format.h>
 
@@ -49,7 +49,7 @@ Form::Form() {
   constexpr Rgb kOlive{128, 128, 0}, kYellow{255, 255, 0}, kStatusBack{64, 64, 64};
 
   Form1 = Add(nullptr, Kind::Form, "Form1");
-  Form1->caption = "ノックターン★ペタル";
+  Form1->caption = kGameTitle;
   Form1->backColor = kSilver;
   Place(Form1, 0, 0, 8000, 6600);
 

@@ -1,9 +1,9 @@
 // Defeat: the hero's end, the game-over lines and the way back to the title.
 #include <string>
 
-#include "battle/battle.h"
+#include "core/events.h"
+#include "core/output.h"
 #include "journey/journey.h"
-#include "shell/shell.h"
 
 namespace np {
 

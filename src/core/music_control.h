@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "music/cls_midi.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace np {
 

@@ -1,0 +1,21 @@
+// Screen output: the one way the game writes a message (the log), the trembling banner, and
+// the picture shown in the picture area.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+
+namespace np {
+
+void AddLog(Game& g, const std::string& text);
+// The stage as the texts write it: its number, or "Another".
+std::string StageText(Byte stageNo);
+void ShowBanner(Game& g, const std::string& text, Byte size, Rgb colour, Byte position);
+void HideBanner(Game& g);
+
+// Shows a stored picture centred in the picture area; HidePicture takes it away.
+void ShowPicture(Game& g, Element& box);
+void HidePicture(Game& g);
+
+}  // namespace np
