@@ -1,8 +1,8 @@
 // The message log ring and the banner.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/output.h"
-#include "journey/journey.h"
 #include "testing/fake_platform.h"
 
 namespace np {
@@ -19,7 +19,7 @@ TEST_F(LogTest, RingKeepsEightEmptyLinesAfterTheNewest) {
   AddLog(g, "m1");
   EXPECT_EQ(Line(0), "m1");
   EXPECT_EQ(Line(8), "") << "the line eight below the newest is emptied";
-  for (int n = 2; n <= 20; ++n) AddLog(g, "m" + std::to_string(n));
+  for (int n = 2; n <= 20; ++n) AddLog(g, fmt::format("m{}", n));
   EXPECT_EQ(Line(19), "m20");
   EXPECT_EQ(Line(7), "");
   EXPECT_EQ(g.s.LogLine, 0);
