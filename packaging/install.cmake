@@ -40,6 +40,11 @@ install(FILES ${_packaging}/${N_PETL_APP_ID}.svg
 # The manual page, compressed without name or time stamp so that every build gives the same
 # bytes; man reads it compressed on every distribution.
 find_program(N_PETL_GZIP gzip REQUIRED)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_packaging}/n_petl.6)
+file(STRINGS ${_packaging}/n_petl.6 _man_title REGEX "^\\.TH ")
+if(NOT _man_title MATCHES "\"n_petl ${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "packaging/n_petl.6 does not name version ${PROJECT_VERSION} in its .TH line")
+endif()
 set(_man ${CMAKE_CURRENT_BINARY_DIR}/man/n_petl.6)
 add_custom_command(
   OUTPUT ${_man}.gz

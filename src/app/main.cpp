@@ -17,14 +17,14 @@ constexpr const char* kUsage = "Usage: n_petl [--help | --version] [Qt options]\
 // The options QApplication and its X11 platform take off the command line on Linux, each also
 // written with two dashes: the first list takes the next argument as its value, the last is
 // written with its value as -option=value.
-constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",   "-qwindowgeometry",
-    "-qwindowtitle", "-qwindowicon", "-geometry", "-title", "-icon", "-session", "-style",
-    "-stylesheet", "-display", "-name", "-visual"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"-reverse", "-widgetcount", "-testability",
-                                                       "-nograb", "-dograb"};
-constexpr std::array<std::string_view, 3> kQtAssignments = {"-style=", "-stylesheet=",
-                                                             "-qmljsdebugger="};
+constexpr auto kQtOptionsWithValue = std::to_array<std::string_view>(
+    {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+     "-qwindowtitle", "-qwindowicon", "-geometry", "-title", "-icon", "-session", "-style",
+     "-stylesheet", "-display", "-name", "-visual"});
+constexpr auto kQtFlags = std::to_array<std::string_view>(
+    {"-reverse", "-widgetcount", "-testability", "-nograb", "-dograb"});
+constexpr auto kQtAssignments =
+    std::to_array<std::string_view>({"-style=", "-stylesheet=", "-qmljsdebugger="});
 
 enum class Request { Play, Help, Version, UsageError };
 
