@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/fonts.h"
 #include "app/form_canvas.h"
 #include "testing/fake_platform.h"
 #include "shell/entry.h"
@@ -25,7 +24,6 @@ void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
-  UseGameFonts();
 }
 
 void BM_CanvasRepaint(benchmark::State& state) {

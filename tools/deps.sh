@@ -1,12 +1,14 @@
 #!/bin/sh
-# Installs what building, playing and testing the game need, from Debian 12's packages.
+# Installs what building, playing, testing and packaging the game need, from Debian 12's
+# packages.
 set -eu
 packages="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
   qt6-base-dev qt6-svg-dev libqt6svg6-dev
   libfluidsynth-dev timgm6mb-soundfont
   libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   abcmidi fonts-ipafont-gothic fonts-kouzan-mouhitsu
-  xvfb xauth"
+  xvfb xauth
+  dpkg-dev file lintian"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,6 +1,5 @@
 #include "app/fonts.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -27,12 +26,6 @@ QFont FormFont(const Element& e) {
   font.setItalic(e.fontItalic);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
-}
-
-void UseGameFonts() {
-  QFont font(QString::fromLatin1(kGothic));
-  font.setPointSize(9);
-  QApplication::setFont(font);
 }
 
 }  // namespace np

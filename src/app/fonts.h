@@ -1,4 +1,5 @@
-// The game's fonts, mapped to fonts installed with the game and sized in twips.
+// The fonts the canvas draws with: the fonts the game names, mapped to fonts installed with
+// the game and sized in twips. Menus and message boxes keep the desktop's font.
 #pragma once
 
 #include <QFont>
@@ -17,8 +18,5 @@ QString FontFamily(const std::string& gameName);
 // painter whose units are form pixels: text lays out the same at every scale and on every
 // screen, whatever the screen's resolution.
 QFont FormFont(const Element& e);
-
-// Makes the default user-interface font (menus, message boxes) that of the game.
-void UseGameFonts();
 
 }  // namespace np

@@ -2,12 +2,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/fonts.h"
-
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  np::UseGameFonts();
   return RUN_ALL_TESTS();
 }

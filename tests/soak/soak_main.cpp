@@ -13,7 +13,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/fonts.h"
 #include "app/game_window.h"
 #include "app/qt_platform.h"
 #include "journey/journey.h"
@@ -75,7 +74,6 @@ int main(int argc, char** argv) {
   const long seconds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1800;
   const bool oneStage = argc > 2 && std::string(argv[2]) == "--one-stage";
   QApplication app(argc, argv);
-  np::UseGameFonts();
   SoakPlatform platform;
   np::GameWindow window(platform);
   if (!window.Start()) return 1;

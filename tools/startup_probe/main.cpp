@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <unistd.h>
 
-#include "app/fonts.h"
 #include "app/form_canvas.h"
 #include "app/game_window.h"
 #include "app/qt_platform.h"
@@ -35,7 +34,6 @@ class FirstPaint : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   FirstPaint probe;
-  np::UseGameFonts();
   np::QtPlatform platform;
   np::GameWindow window(platform);
   window.canvas().installEventFilter(&probe);
