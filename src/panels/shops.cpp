@@ -1,7 +1,4 @@
 // The inn and the three shops: a price quoted on the first tick, the purchase on the next.
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +9,7 @@
 #include "core/output.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
+#include "panels/prices.h"
 
 namespace np {
 
@@ -19,11 +17,6 @@ namespace {
 
 const std::string kName = kHero;
 constexpr const char* kTooPoor = "星屑が足りない！！";
-
-constexpr Integer kMostAngels = 10;
-
-// Base price of the skill shop by tension; at 0 the shop is closed.
-constexpr std::array<double, 6> kSkillPriceBase = {0, 500, 2000, 5000, 25000, 999999};
 
 // The second step of every shop: the price quoted on the first step is paid, or the hero is
 // too poor and the panel is done. True when it was paid.
@@ -35,13 +28,6 @@ bool Pay(Game& g, Long price) {
   }
   g.s.Stardust = SaturatedAdd(g.s.Stardust, -std::int64_t{price});
   return true;
-}
-
-// The weapon after the current one, when the list has one (an empty name ends the list, and
-// a list that fills every name ends at the last).
-bool HasNextWeapon(const Game& g) {
-  const int next = g.s.WeaponNo + 1;
-  return next < kWeapons && !g.s.WeaponNames[next].empty();
 }
 
 void InnLine(Game& g) {
@@ -72,7 +58,7 @@ void PanelInn(Game& g) {
   PanelFigures& p = g.panel;
   switch (s.EventStep) {
     case 0:
-      p.InnPrice = Long{s.StageNo} * 100;
+      p.InnPrice = InnPrice(s);
       AddLog(g, fmt::format("一泊 {} Ｐｓ．", p.InnPrice));
       break;
     case 1:
@@ -96,15 +82,17 @@ void PanelWeaponShop(Game& g) {
   GameState& s = g.s;
   PanelFigures& p = g.panel;
   switch (s.EventStep) {
-    case 0:
-      if (!HasNextWeapon(g)) {
+    case 0: {
+      const auto price = WeaponPrice(s);
+      if (!price) {
         AddLog(g, kName + "の武器はこれ以上強くならない。");
         PanelDone(g);
         break;
       }
-      p.WeaponPrice = Long{s.WeaponNo} * 500;
+      p.WeaponPrice = *price;
       AddLog(g, fmt::format("交換料金 {} Ｐｓ．", p.WeaponPrice));
       break;
+    }
     case 1:
       if (Pay(g, p.WeaponPrice)) AddLog(g, kName + "の武器をチェンジ、");
       break;
@@ -124,21 +112,20 @@ void PanelSkillShop(Game& g) {
   PanelFigures& p = g.panel;
   switch (s.EventStep) {
     case 0: {
-      const int tension = std::min<int>(s.Tension, 5);
-      if (tension == 0) {
+      const Byte code = SkillOnSale(s);
+      if (code == 0) {
         AddLog(g, "＊＊只今閉店中＊＊");
         PanelDone(g);
         break;
       }
-      p.SkillCode = static_cast<Byte>(panel::kTgFg - 1 + tension);
-      const Integer owned = s.PanelStock[p.SkillCode];
-      if (owned >= 6 - tension) {
+      p.SkillCode = code;
+      const auto price = SkillPrice(s);
+      if (!price) {
         AddLog(g, "『" + PanelName(p.SkillCode) + "』は売り切れです。");
         PanelDone(g);
         break;
       }
-      // Each panel already owned makes the next one ten times dearer.
-      p.SkillPrice = RoundToLong(kSkillPriceBase[tension] * std::pow(10.0, owned));
+      p.SkillPrice = *price;
       AddLog(g, fmt::format("修得代 {} Ｐｓ．", p.SkillPrice));
       break;
     }
@@ -160,13 +147,13 @@ void PanelMagicShop(Game& g) {
   const std::string angel = PanelName(panel::kAngel);
   switch (s.EventStep) {
     case 0: {
-      const Integer owned = s.PanelStock[panel::kAngel];
-      if (owned >= kMostAngels) {
+      const auto price = MagicPrice(s);
+      if (!price) {
         AddLog(g, "『" + angel + "』は売り切れです。");
         PanelDone(g);
         break;
       }
-      p.MagicPrice = RoundToLong(std::pow(owned + 1.0, 3) * 1000);
+      p.MagicPrice = *price;
       AddLog(g, fmt::format("習得代 {} Ｐｓ．", p.MagicPrice));
       break;
     }
