@@ -63,6 +63,12 @@ void FormCanvas::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform, s != std::round(s));
   painter_.Paint(p, form_, *style(), this, pressed_);
+  if (paintOver) paintOver(p);
+}
+
+void FormCanvas::OverrideTextColour(const Element* e, QColor colour) {
+  painter_.OverrideTextColour(e, colour);
+  update();
 }
 
 Element* FormCanvas::ElementAt(QPointF widgetPoint) const {

@@ -27,10 +27,15 @@ class FormCanvas : public QWidget {
   // The widget point of a point of the client area in twips.
   QPointF ToWidget(double x, double y) const;
 
+  // Draws label `e`'s text in `colour` instead of its own; null for none.
+  void OverrideTextColour(const Element* e, QColor colour);
+
   // A press and release on the same element.
   std::function<void(Element&)> onClick;
   // The mouse moved over an element.
   std::function<void(Element&)> onMove;
+  // Paints over the form, in form pixels from the client area's top-left corner.
+  std::function<void(QPainter&)> paintOver;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

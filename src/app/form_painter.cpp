@@ -100,7 +100,8 @@ void FormPainter::PaintElement(QPainter& p, const Element& e) {
 
 void FormPainter::PaintLabel(QPainter& p, const Element& e) {
   if (!e.transparent) p.fillRect(Bounds(e), ToQColor(e.backColor));
-  DrawText(p, e, Horizontal(e.alignment) | Qt::AlignTop, ToQColor(e.foreColor));
+  DrawText(p, e, Horizontal(e.alignment) | Qt::AlignTop,
+           &e == recoloured_ ? recolour_ : ToQColor(e.foreColor));
 }
 
 void FormPainter::PaintButton(QPainter& p, const Element& e) {

@@ -26,6 +26,12 @@ class FormPainter {
   // gives the style its context and may be null.
   void Paint(QPainter& p, const Form& form, const QStyle& style, const QWidget* widget,
              const Element* pressed = nullptr);
+  // Draws the text of label `e` in `colour` instead of its own; null for none. The model keeps
+  // its colour.
+  void OverrideTextColour(const Element* e, QColor colour) {
+    recoloured_ = e;
+    recolour_ = colour;
+  }
 
  private:
   void PaintChildren(QPainter& p, const Element& container);
@@ -38,6 +44,8 @@ class FormPainter {
   const QStyle* style_ = nullptr;
   const QWidget* widget_ = nullptr;
   const Element* pressed_ = nullptr;
+  const Element* recoloured_ = nullptr;
+  QColor recolour_;
   // Decoded pictures by file path, cost in KiB: the pictures of a few screens stay decoded and
   // older ones make room, so memory stays flat over a long game. A file that can't be read
   // gives a null image.

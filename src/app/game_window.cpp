@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -10,10 +12,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/clock_warning.h"
 #include "app/fonts.h"
 #include "app/form_canvas.h"
+#include "app/help_window.h"
+#include "app/key_hints.h"
+#include "app/key_map.h"
+#include "app/panel_help.h"
 #include "app/qt_platform.h"
 #include "app/session_recorder.h"
+#include "app/settings_menu.h"
 #include "shell/entry.h"
 
 namespace np {
@@ -43,22 +51,32 @@ QIcon StarIcon() {
   return QIcon(star);
 }
 
+// Whether a window placed at `corner` shows its title bar on some screen.
+bool OnSomeScreen(QPoint corner) {
+  const QPoint titleBar = corner + QPoint(40, 10);
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(titleBar)) return true;
+  return false;
+}
+
 }  // namespace
 
-GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
+GameWindow::GameWindow(QtPlatform& platform, SettingsFile settings, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
       game_(platform),
-      canvas_(new FormCanvas(game_.f, this)) {
+      canvas_(new FormCanvas(game_.f, this)),
+      settingsFile_(std::move(settings)),
+      settings_(settingsFile_.Read()) {
   platform.Attach(this);
   setWindowTitle(Utf8(game_.f.Form1->caption));
   setWindowIcon(StarIcon());
   setCentralWidget(canvas_);
   BuildMenu();
+  clockWarning_ = new ClockWarning(*canvas_, game_);
+  new PanelToolTips(*canvas_, game_);
 
-  canvas_->onClick = [this](Element& e) {
-    Enter("click " + e.name, [&e](Game& g) { Click(g, e); });
-  };
+  canvas_->onClick = [this](Element& e) { ClickElement(e); };
   canvas_->onMove = [this](Element& e) {
     Enter("move " + e.name, [&e](Game& g) { MouseMove(g, e); });
   };
@@ -71,9 +89,11 @@ GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
     timers_[n - 1] = t;
   }
 
-  canvas_->SetPreferredScale(OpeningScale(*this));
-  const QSize canvasSize = canvas_->sizeHint();
-  resize(canvasSize.width(), canvasSize.height() + menuBar()->sizeHint().height());
+  keepSettings_.setSingleShot(true);
+  keepSettings_.setInterval(500);
+  connect(&keepSettings_, &QTimer::timeout, this, [this] { settingsFile_.Write(settings_); });
+  if (settings_.position && OnSomeScreen(*settings_.position)) move(*settings_.position);
+  ApplySettings();
 }
 
 GameWindow::~GameWindow() {
@@ -81,8 +101,11 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::BuildMenu() {
-  auto command = [this](QAction* action, std::string_view caption) {
+  auto command = [this](QAction* action, std::string_view caption, QList<QKeySequence> keys) {
     const std::string name(caption);
+    action->setShortcuts(keys);
+    // Shortcuts work wherever the action sits, the menu bar's top level included.
+    addAction(action);
     connect(action, &QAction::triggered, this,
             [this, name] { Enter("menu " + name, [&name](Game& g) { MenuCommand(g, name); }); });
   };
@@ -90,10 +113,69 @@ void GameWindow::BuildMenu() {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
   };
   QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル"));
-  for (std::string_view caption : {menu::kLoad, menu::kReset})
-    command(file->addAction(text(caption)), caption);
-  for (std::string_view caption : {menu::kQuit, menu::kVersion, menu::kPause})
-    command(menuBar()->addAction(text(caption)), caption);
+  command(file->addAction(text(menu::kLoad)), menu::kLoad, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  command(file->addAction(text(menu::kReset)), menu::kReset, {QKeySequence(Qt::CTRL | Qt::Key_R)});
+  command(menuBar()->addAction(text(menu::kQuit)), menu::kQuit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  command(menuBar()->addAction(text(menu::kVersion)), menu::kVersion, {});
+  command(menuBar()->addAction(text(menu::kPause)), menu::kPause,
+          {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+
+  QMenu* settings = menuBar()->addMenu(QString::fromUtf8("設定"));
+  settingsMenu_ = new SettingsMenu(*settings, settings_, OpeningScale(*this), [this] {
+    ApplySettings();
+    keepSettings_.start();
+  });
+  addActions(settings->actions());
+
+  QMenu* help = menuBar()->addMenu(QString::fromUtf8("ヘルプ"));
+  QAction* howToPlay = help->addAction(QString::fromUtf8("遊び方"), this, [this] { ShowHelp(); });
+  howToPlay->setShortcut(Qt::Key_F1);
+  QAction* history =
+      help->addAction(QString::fromUtf8("ログの履歴"), this, [this] { ShowHistory(); });
+  history->setShortcut(Qt::CTRL | Qt::Key_L);
+  addActions({howToPlay, history});
+}
+
+void GameWindow::ApplySettings() {
+  canvas_->paintOver = settings_.keyHints ? std::function<void(QPainter&)>(
+                                                [this](QPainter& p) { PaintKeyHints(p, game_.f); })
+                                          : nullptr;
+  canvas_->update();
+  if (settings_.fullScreen != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+  if (settings_.scale != appliedScale_) ApplyScale();
+  settingsMenu_->Show();
+}
+
+void GameWindow::ApplyScale() {
+  appliedScale_ = settings_.scale;
+  const int fits = OpeningScale(*this);
+  canvas_->SetPreferredScale(settings_.scale > 0 ? std::min(settings_.scale, fits) : fits);
+  if (isFullScreen()) return;
+  const QSize canvasSize = canvas_->sizeHint();
+  resize(canvasSize.width(), canvasSize.height() + menuBar()->sizeHint().height());
+}
+
+void GameWindow::KeepSettings() {
+  keepSettings_.stop();
+  if (isVisible() && !isFullScreen() && !isMaximized()) settings_.position = pos();
+  settingsFile_.Write(settings_);
+}
+
+void GameWindow::ShowHelp() {
+  if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
+}
+
+void GameWindow::ShowHistory() {
+  if (!historyWindow_) historyWindow_ = new LogHistoryWindow(history_, this);
+  historyWindow_->Open();
+}
+
+void GameWindow::OnLog(const std::string& text) {
+  history_.Add(text);
+  if (historyWindow_) historyWindow_->Append(history_.lines().back());
 }
 
 bool GameWindow::Start() {
@@ -107,6 +189,10 @@ void GameWindow::Tick(int n) {
   if (platform_.recorder() && openBoxes_ > 0) return;
   if (!ModelTimer(n).enabled) return;
   Enter("tick Timer" + std::to_string(n), [n](Game& g) { TimerTick(g, n); });
+}
+
+void GameWindow::ClickElement(Element& e) {
+  Enter("click " + e.name, [&e](Game& g) { Click(g, e); });
 }
 
 void GameWindow::Enter(std::string command, const std::function<void(Game&)>& entry) {
@@ -127,6 +213,7 @@ void GameWindow::Refresh() {
   if (ended_) return;
   SyncTimers();
   setWindowTitle(Utf8(game_.f.Form1->caption));
+  clockWarning_->Update();
   canvas_->update();
 }
 
@@ -174,6 +261,7 @@ BoxAnswer GameWindow::ShowBox(const std::string& text, const std::string& captio
 void GameWindow::EndProgram() {
   if (ended_) return;
   ended_ = true;
+  KeepSettings();
   for (QTimer* t : timers_) t->stop();
   // Leaves every event loop, the ones of open boxes included.
   QCoreApplication::exit(0);
@@ -193,6 +281,28 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     EndProgram();
   }
   event->accept();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  constexpr auto kCommandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  Element* target = event->modifiers() & kCommandKeys ? nullptr : KeyTarget(game_.f, event->key());
+  if (!target) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  // A held key clicks once: its repeats would run the game on faster than anyone reads.
+  if (!event->isAutoRepeat()) ClickElement(*target);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The desktop may leave full screen by itself.
+  if (event->type() == QEvent::WindowStateChange && settings_.fullScreen != isFullScreen()) {
+    settings_.fullScreen = isFullScreen();
+    settingsMenu_->Show();
+    keepSettings_.start();
+  }
 }
 
 int OpeningScale(const QWidget& window) {

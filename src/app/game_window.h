@@ -1,7 +1,9 @@
 // The game's window: the menu bar above the form canvas, the four timers that mirror the
 // form's timers, and the game's message boxes. Every entry point goes through Run, which
 // brings the view up to date after it; the player's and the timers' go through Enter first,
-// which writes them to the session's recording when there is one.
+// which writes them to the session's recording when there is one. A key of the key map is a
+// click on its element. The window also keeps the player's settings, the log's history and
+// the How to play window.
 #pragma once
 
 #include <QMainWindow>
@@ -10,16 +12,24 @@
 #include <functional>
 #include <string>
 
+#include "app/log_history.h"
+#include "app/settings.h"
 #include "core/game.h"
 
 namespace np {
 
+class ClockWarning;
 class FormCanvas;
+class HelpWindow;
 class QtPlatform;
+class SettingsMenu;
 
 class GameWindow : public QMainWindow {
  public:
-  explicit GameWindow(QtPlatform& platform, QWidget* parent = nullptr);
+  // Settings are read from `settings` and kept there; with no file they start at their
+  // defaults and are kept nowhere.
+  explicit GameWindow(QtPlatform& platform, SettingsFile settings = {},
+                      QWidget* parent = nullptr);
   ~GameWindow() override;
 
   // Runs Form_Load; false when the game ended the program during it.
@@ -28,6 +38,8 @@ class GameWindow : public QMainWindow {
   void Run(const std::function<void(Game&)>& entry);
   // A tick of Timer1..Timer4, as its timer delivers it.
   void Tick(int n);
+  // A log line the game wrote.
+  void OnLog(const std::string& text);
 
   // A modal box of the game; timers keep ticking while it is open.
   BoxAnswer ShowBox(const std::string& text, const std::string& caption, BoxButtons buttons,
@@ -40,9 +52,17 @@ class GameWindow : public QMainWindow {
   FormCanvas& canvas() { return *canvas_; }
   // The timer that mirrors Timer1..Timer4.
   const QTimer& timer(int n) const { return *timers_.at(n - 1); }
+  const Settings& settings() const { return settings_; }
+  SettingsMenu& settingsMenu() { return *settingsMenu_; }
+  const LogHistory& history() const { return history_; }
+  const ClockWarning& clockWarning() const { return *clockWarning_; }
+  void ShowHelp();
+  void ShowHistory();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TimerSetting {
@@ -53,6 +73,13 @@ class GameWindow : public QMainWindow {
   void BuildMenu();
   // Runs an entry point of the player or of a timer: `command` is its line in a recording.
   void Enter(std::string command, const std::function<void(Game&)>& entry);
+  // A click on an element, by the mouse or by its key.
+  void ClickElement(Element& e);
+  // Brings the window, the canvas and the music to the settings, and keeps them.
+  void ApplySettings();
+  // Sizes the window for the scale the settings ask for.
+  void ApplyScale();
+  void KeepSettings();
   void Refresh();
   void SyncTimers();
   Element& ModelTimer(int n) const;
@@ -64,6 +91,17 @@ class GameWindow : public QMainWindow {
   std::array<TimerSetting, 4> applied_{};
   int openBoxes_ = 0;
   bool ended_ = false;
+
+  SettingsFile settingsFile_;
+  Settings settings_;
+  int appliedScale_ = -1;
+  // Settings are written a moment after the last change, not at every step of the slider.
+  QTimer keepSettings_;
+  SettingsMenu* settingsMenu_ = nullptr;
+  ClockWarning* clockWarning_ = nullptr;
+  LogHistory history_;
+  LogHistoryWindow* historyWindow_ = nullptr;
+  HelpWindow* helpWindow_ = nullptr;
 };
 
 // The largest whole scale at which the window fits comfortably on its screen, at least 1.

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  np::GameWindow window(platform);
+  np::GameWindow window(platform, np::SettingsFile::User());
   if (!window.Start()) return 0;
   window.show();
   return QApplication::exec();

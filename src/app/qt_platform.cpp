@@ -52,6 +52,10 @@ void QtPlatform::Quit() {
     QCoreApplication::exit(0);
 }
 
+void QtPlatform::OnLog(const std::string& text) {
+  if (window_) window_->OnLog(text);
+}
+
 std::filesystem::path QtPlatform::BaseFolder() const {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }

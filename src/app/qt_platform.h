@@ -1,6 +1,6 @@
 // The platform services of the Qt window: clock-seeded draws, message boxes shown by the
-// window, the MIDI sequencer, the end of the program, the save folder and, when asked, the
-// recording of the session.
+// window, the MIDI sequencer, the end of the program, the save folder, the log lines for the
+// window's history and, when asked, the recording of the session.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,8 @@ class QtPlatform : public Platform {
   // Beside the program for a portable copy, in the user's data folder for an installed one;
   // created when missing.
   std::filesystem::path SaveFolder() const override;
+  // Each log line goes to the window's history.
+  void OnLog(const std::string& text) override;
 
  private:
   GameWindow* window_ = nullptr;

@@ -1,0 +1,114 @@
+#include "app/panel_help.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+#include <fmt/format.h>
+
+#include "app/form_canvas.h"
+#include "panels/panels.h"
+#include "panels/prices.h"
+
+namespace np {
+
+namespace {
+
+std::string Price(Long price, const GameState& s) {
+  return fmt::format("{} Ｐｓ．（手持ち {} Ｐｓ．）", price, s.Stardust);
+}
+
+// What the panel does, then its price.
+std::pair<std::string, std::string> Describe(const GameState& s, int code) {
+  constexpr const char* kFree = "タダ";
+  constexpr const char* kBought = "使うとすぐ買う。星屑が足りなければ何も買えない。";
+  switch (code) {
+    case panel::kRest:
+      return {"ＨＰとＭＰが最大値の1割ずつ回復し、テンションが1下がる。", kFree};
+    case panel::kEscape:
+      return {"戦闘から必ず逃げ出す。ボスからは逃げられない。経験値も星屑も手に入らない。",
+              kFree};
+    case panel::kInn:
+      return {"ＨＰとＭＰが全快する。" + std::string(kBought), "一泊 " + Price(InnPrice(s), s)};
+    case panel::kWeaponShop: {
+      const auto price = WeaponPrice(s);
+      if (!price) return {std::string(kHero) + "の武器はこれ以上強くならない。", "売り物なし"};
+      const int next = s.WeaponNo + 1;
+      return {fmt::format("武器を次の『{}』（攻撃力{}）に交換する。{}", s.WeaponNames[next],
+                          s.WeaponPowers[next], kBought),
+              "交換料金 " + Price(*price, s)};
+    }
+    case panel::kSkillShop: {
+      const Byte onSale = SkillOnSale(s);
+      if (onSale == 0)
+        return {"テンションに合った技パネルを売る店。テンション0の今は閉まっている。",
+                "＊＊只今閉店中＊＊"};
+      const std::string name = PanelName(onSale);
+      const auto price = SkillPrice(s);
+      if (!price) return {"技パネル『" + name + "』を売る店。", "『" + name + "』は売り切れです。"};
+      return {fmt::format("技パネル『{}』を売る（テンション{}の品）。{}", name, s.Tension, kBought),
+              "修得代 " + Price(*price, s)};
+    }
+    case panel::kMagicShop: {
+      const std::string angel = PanelName(panel::kAngel);
+      const auto price = MagicPrice(s);
+      if (!price) return {"魔法パネル『" + angel + "』を売る店。", "『" + angel + "』は売り切れです。"};
+      return {"魔法パネル『" + angel + "』を売る。" + kBought, "習得代 " + Price(*price, s)};
+    }
+    case panel::kLaugh:
+      return {"テンションが1上がる。テンションが高いほど" + std::string(kHero) +
+                  "は勝手に進み、5（Stampede!）で暴走する。",
+              kFree};
+    case panel::kBlank:
+    case panel::kSecondBlank:
+      return {"何も起きない。", kFree};
+    case panel::kAngel:
+      return {"天使を呼んで、ＨＰが全快する。", "ＭＰ 20"};
+    default:
+      break;
+  }
+  static constexpr const char* kHits[] = {"1回", "1～5回", "10回", "堕とした星の数だけ", "1000回"};
+  if (code >= panel::kTgFg && code <= panel::kThBt)
+    return {fmt::format("技パネル。戦闘中だけ使え、敵の防御を無視して{}攻撃する。"
+                        "使うとこのステージの間はなくなる。",
+                        kHits[code - panel::kTgFg]),
+            "ＭＰ不要"};
+  return {};
+}
+
+}  // namespace
+
+std::string PanelHelp(const GameState& s, int code) {
+  const auto [what, price] = Describe(s, code);
+  if (what.empty()) return {};
+  return PanelName(code) + "\n" + what + "\n" + price;
+}
+
+int PanelShownBy(const Game& g, const Element& e) {
+  if (e.base == "Panel" && e.index >= 0 && e.index < kHandSlots) return g.s.Hand[e.index];
+  if (&e == g.f.Command1[1]) return g.secondCommand;
+  return 0;
+}
+
+PanelToolTips::PanelToolTips(FormCanvas& canvas, const Game& game)
+    : QObject(&canvas), canvas_(canvas), game_(game) {
+  canvas.installEventFilter(this);
+}
+
+bool PanelToolTips::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &canvas_ || event->type() != QEvent::ToolTip) return false;
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const auto twips = canvas_.ToTwips(help->pos());
+  const Element* e = twips ? HitTest(game_.f, twips->x(), twips->y()) : nullptr;
+  const std::string text = e ? PanelHelp(game_.s, PanelShownBy(game_, *e)) : std::string();
+  if (text.empty()) {
+    QToolTip::hideText();
+    return true;
+  }
+  const QPointF topLeft = canvas_.ToWidget(AbsoluteLeft(*e), AbsoluteTop(*e));
+  const QPointF bottomRight =
+      canvas_.ToWidget(AbsoluteLeft(*e) + e->width, AbsoluteTop(*e) + e->height);
+  QToolTip::showText(help->globalPos(), QString::fromStdString(text), &canvas_,
+                     QRectF(topLeft, bottomRight).toRect());
+  return true;
+}
+
+}  // namespace np
