@@ -3,6 +3,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/fonts.h"
+
 namespace np {
 
 namespace {
@@ -73,7 +75,9 @@ constexpr const char* kHowToPlay = R"(
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8("遊び方"));
   auto* text = new QTextBrowser(this);
-  text->setHtml(QString::fromUtf8(kHowToPlay));
+  // Japanese runs on without spaces: the source's line breaks are no part of the text.
+  text->setHtml(QString::fromUtf8(kHowToPlay).remove(QChar(u'\n')));
+  text->setFont(ReadingFont());
   text->setObjectName(QStringLiteral("howToPlay"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -31,10 +31,11 @@ void PaintKeyHints(QPainter& p, const Form& form) {
     const double top = AbsoluteTop(*e) / kTwipsPerPixel;
     const QSizeF size(metrics.horizontalAdvance(text) + 2 * kPadding,
                       metrics.height() + kPadding);
-    // The top-right corner, clear of the caption, which the game centres.
-    const QRectF tag(QPointF(right - size.width() - 2, top + 2), size);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 150));
+    // Astride the top edge near the right end, clear of the caption the game centres.
+    const QRectF tag(QPointF(right - size.width() - 2, top - size.height() / 2), size);
+    // A small key cap, seen on dark and light backgrounds alike.
+    p.setPen(QPen(QColor(200, 200, 200), 0.5));
+    p.setBrush(QColor(40, 40, 40, 230));
     p.drawRoundedRect(tag, 2, 2);
     p.setPen(QColor(255, 255, 255));
     p.drawText(tag, Qt::AlignCenter, text);

@@ -10,7 +10,7 @@ namespace {
 // The title's buttons come before the play screen's: the title covers the play screen, so at
 // most one of the elements of Return or Space is reachable at a time.
 constexpr auto kBindings = std::to_array<KeyBinding>({
-    {Qt::Key_Return, "Command2", "Enter"},
+    {Qt::Key_Return, "Command2", "⏎"},
     {Qt::Key_Enter, "Command2", ""},
     {Qt::Key_Space, "Command2", ""},
     {Qt::Key_L, "Command3", "L"},

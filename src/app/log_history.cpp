@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/fonts.h"
+
 namespace np {
 
 void LogHistory::Add(const std::string& line) {
@@ -17,6 +19,7 @@ LogHistoryWindow::LogHistoryWindow(const LogHistory& history, QWidget* parent)
   view_->setReadOnly(true);
   view_->setMaximumBlockCount(kHistoryLines);
   view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  view_->setFont(ReadingFont());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
