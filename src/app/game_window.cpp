@@ -171,12 +171,13 @@ BoxAnswer GameWindow::ShowBox(const std::string& text, const std::string& captio
   return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
-void GameWindow::EndProgram() {
+void GameWindow::EndProgram(ExitStatus status) {
   if (ended_) return;
   ended_ = true;
+  exitCode_ = static_cast<int>(status);
   for (QTimer* t : timers_) t->stop();
   // Leaves every event loop, the ones of open boxes included.
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(exitCode_);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

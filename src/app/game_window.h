@@ -33,8 +33,10 @@ class GameWindow : public QMainWindow {
   BoxAnswer ShowBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                     BoxIcon icon);
   // The game ended the program, or the window closed: no entry point runs any more.
-  void EndProgram();
+  void EndProgram(ExitStatus status = ExitStatus::Normal);
   bool Ended() const { return ended_; }
+  // The program's exit status once it has ended.
+  int ExitCode() const { return exitCode_; }
 
   Game& game() { return game_; }
   FormCanvas& canvas() { return *canvas_; }
@@ -64,6 +66,7 @@ class GameWindow : public QMainWindow {
   std::array<TimerSetting, 4> applied_{};
   int openBoxes_ = 0;
   bool ended_ = false;
+  int exitCode_ = 0;
 };
 
 // The largest whole scale at which the window fits comfortably on its screen, at least 1.

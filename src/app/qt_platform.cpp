@@ -45,11 +45,11 @@ Sequencer& QtPlatform::MidiSequencer() {
   return *sequencer_;
 }
 
-void QtPlatform::Quit() {
+void QtPlatform::Quit(ExitStatus status) {
   if (window_)
-    window_->EndProgram();
+    window_->EndProgram(status);
   else
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(static_cast<int>(status));
 }
 
 std::filesystem::path QtPlatform::BaseFolder() const {

@@ -35,7 +35,7 @@ class QtPlatform : public Platform {
   BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                        BoxIcon icon) override;
   Sequencer& MidiSequencer() override;
-  void Quit() override;
+  void Quit(ExitStatus status) override;
   std::filesystem::path BaseFolder() const override;
   // Beside the program for a portable copy, in the user's data folder for an installed one;
   // created when missing.

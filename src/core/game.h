@@ -35,7 +35,7 @@ struct Game {
 struct ProgramEnd {};
 
 // Ends the program: no step of the game runs after it.
-[[noreturn]] void EndProgram(Game& g);
+[[noreturn]] void EndProgram(Game& g, ExitStatus status = ExitStatus::Normal);
 
 // A uniform whole number 0..n-1: Int(Rnd x n), the product taken in single precision.
 int UniformInt(Game& g, int n);

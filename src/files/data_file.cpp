@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/file_ops.h"
+#include "core/file_ops.h"
 #include "files/files.h"
 #include "files/sjis.h"
 
@@ -21,7 +21,7 @@ constexpr std::size_t kLongestText = 32767;
 
 [[noreturn]] void CannotRead(Game& g) {
   Box(g, "データを読み込めません。", kAppTitle, BoxButtons::Ok, BoxIcon::Critical);
-  EndProgram(g);
+  EndProgram(g, ExitStatus::DataUnreadable);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -58,7 +58,7 @@ class DataFile {
   DataFile(Game& g, const std::string& name) : g_(g) {
     std::vector<unsigned char> bytes;
     const auto file = g.pf.BaseFolder() / "dat" / name;
-    if (SystemFileOps().Read(file, std::numeric_limits<std::size_t>::max(), bytes) != 0) {
+    if (g.pf.Files().Read(file, std::numeric_limits<std::size_t>::max(), bytes) != 0) {
       CannotRead(g);
     }
     auto text =

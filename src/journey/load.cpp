@@ -7,7 +7,7 @@
 namespace np {
 
 void LoadGame(Game& g) {
-  const SaveReading reading = ReadSave(SystemFileOps(), g.pf.SaveFolder(), WeaponCount(g.s));
+  const SaveReading reading = ReadSave(g.pf.Files(), g.pf.SaveFolder(), WeaponCount(g.s));
   switch (reading.verdict) {
     case SaveVerdict::NoSave:
     case SaveVerdict::NotASave:
@@ -18,7 +18,7 @@ void LoadGame(Game& g) {
     case SaveVerdict::Tampered:
       Box(g, "セーブデータ改ざんの痕跡を確認しました。ゲームを終了します。", kAppTitle,
           BoxButtons::Ok, BoxIcon::Critical);
-      EndProgram(g);
+      EndProgram(g, ExitStatus::SaveTampered);
     case SaveVerdict::Good:
       break;
   }

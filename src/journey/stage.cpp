@@ -103,8 +103,9 @@ void StageClearEvent(Game& g) {
 void SavePrompt(Game& g) {
   GameState& s = g.s;
   s.Paused = 1;
-  if (Box(g, "セーブしますか？", kGameTitle, BoxButtons::YesNo) == BoxAnswer::Yes) {
-    SaveGame(g);
+  // A save that could not be written says so and is not reported as saved: the game goes on
+  // as after answering No, with the previous save as it was.
+  if (Box(g, "セーブしますか？", kGameTitle, BoxButtons::YesNo) == BoxAnswer::Yes && SaveGame(g)) {
     if (s.LoadedFromSave == 1) {
       Box(g, "セーブしました。\r（ただし投稿データはセーブされません。）", kGameTitle);
     } else {
