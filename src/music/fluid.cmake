@@ -3,7 +3,10 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+# ALSA only to keep its error messages off stderr when there is no sound card.
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 
-add_library(n_petl_fluid STATIC ${CMAKE_CURRENT_LIST_DIR}/fluid_sequencer.cpp)
-target_link_libraries(n_petl_fluid PUBLIC n_petl_engine Threads::Threads PRIVATE PkgConfig::FLUIDSYNTH)
-
+file(GLOB N_PETL_FLUID_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fluid_*.cpp)
+add_library(n_petl_fluid STATIC ${N_PETL_FLUID_SOURCES})
+target_link_libraries(n_petl_fluid PUBLIC n_petl_engine Threads::Threads
+                      PRIVATE PkgConfig::FLUIDSYNTH PkgConfig::ALSA)

@@ -1,0 +1,16 @@
+// What the music writes on stderr: nothing from the sound libraries, and at most one line of
+// its own per run, saying why it cannot sound.
+#pragma once
+
+#include <string>
+
+namespace np {
+
+// Keeps FluidSynth's log (every level) and ALSA's error messages off stderr, for the whole
+// process. Safe to call many times, from any thread.
+void SilenceSoundLibraries();
+
+// Writes "n_petl: music is silent: REASON" on stderr, the first time in a run only.
+void TellWhyMusicIsSilent(const std::string& reason);
+
+}  // namespace np
