@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "music/fluid_quiet.h"
 #include "music/fluid_soundfont.h"
 
 namespace np {
@@ -111,15 +112,16 @@ class SoundingOutput : public FluidOutput {
         std::getenv("N_PETL_SOUNDFONT"),
         options.soundfonts ? *options.soundfonts : SoundfontCandidates(FluidDefaultSoundfont()));
     if (soundfont.empty()) return "no soundfont found";
-    // Only a regular file is read: a FIFO would block the set-up for good.
+    // Only a regular file is read: a FIFO would hold up the set-up for good.
     std::error_code error;
+    const std::string unloadable = "soundfont " + soundfont + " cannot be loaded";
+    if (!std::filesystem::is_regular_file(soundfont, error)) return unloadable;
+    // The audio output before the soundfont: with no sound device, nothing is loaded.
     synth_ = new_fluid_synth(settings_);
-    if (!synth_ || !std::filesystem::is_regular_file(soundfont, error) ||
-        fluid_synth_sfload(synth_, soundfont.c_str(), 1) == FLUID_FAILED) {
-      return "soundfont " + soundfont + " cannot be loaded";
-    }
-    driver_ = new_fluid_audio_driver(settings_, synth_);
+    if (synth_) driver_ = new_fluid_audio_driver(settings_, synth_);
     if (!driver_) return "no audio output";
+    QuietGlib quiet;
+    if (fluid_synth_sfload(synth_, soundfont.c_str(), 1) == FLUID_FAILED) return unloadable;
     return {};
   }
 

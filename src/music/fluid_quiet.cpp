@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <atomic>
 #include <cstdio>
@@ -14,6 +15,8 @@ namespace {
 // ALSA reports a missing sound card in several lines before FluidSynth gives up on it.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
+void IgnoreGlibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
 }  // namespace
 
 void SilenceSoundLibraries() {
@@ -25,6 +28,13 @@ void SilenceSoundLibraries() {
     snd_lib_error_set_handler(IgnoreAlsaError);
   });
 }
+
+QuietGlib::QuietGlib()
+    : handler_(g_log_set_handler(
+          nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_RECURSION),
+          IgnoreGlibMessage, nullptr)) {}
+
+QuietGlib::~QuietGlib() { g_log_remove_handler(nullptr, handler_); }
 
 void TellWhyMusicIsSilent(const std::string& reason) {
   static std::atomic<bool> told{false};
