@@ -30,10 +30,10 @@ class FluidOutput {
                                               long from) = 0;
 };
 
-// Loads the soundfont (its samples as the pieces need them) and opens the audio output. When
-// music cannot sound, gives nullptr and sets `problem` to why, in a few words: "no soundfont
-// found", "soundfont PATH cannot be loaded" or "no audio output". Can take a while: not for
-// the UI thread.
+// Finds the soundfont, opens the audio output, then loads the soundfont (its samples as the
+// pieces need them). When music cannot sound, gives nullptr, having freed what it took, and
+// sets `problem` to why, in a few words: "no soundfont found", "no audio output" or "soundfont
+// PATH cannot be loaded". Can take a while: not for the UI thread.
 std::unique_ptr<FluidOutput> OpenFluidOutput(const FluidOptions& options, std::string& problem);
 
 }  // namespace np
