@@ -9,7 +9,7 @@
 
 #include "fluid_test_support.h"
 #include "music/cls_midi.h"
-#include "shell/platform.h"
+#include "music/midi_host.h"
 
 namespace np {
 namespace {
@@ -103,18 +103,11 @@ TEST_P(FluidSequencerOn, PausesAndResumesFromASeekedPlace) {
   EXPECT_EQ(seq.CurrentMode(), Sequencer::Mode::NotReady);
 }
 
-// A platform that has only the sequencer, for the game's MIDI player.
-class SequencerOnly : public Platform {
+// The game's MIDI player needs nothing of its host but the sequencer.
+class SequencerOnly : public MidiHost {
  public:
   explicit SequencerOnly(Sequencer& seq) : seq_(seq) {}
-  float Rnd() override { return 0; }
-  void Randomize() override {}
-  BoxAnswer MessageBox(const std::string&, const std::string&, BoxButtons, BoxIcon) override {
-    return BoxAnswer::Ok;
-  }
   Sequencer& MidiSequencer() override { return seq_; }
-  void Quit() override {}
-  std::filesystem::path BaseFolder() const override { return "."; }
 
  private:
   Sequencer& seq_;
