@@ -12,6 +12,8 @@ namespace np {
 inline constexpr const char* kSaveFileName = "save.dat";
 inline constexpr const char* kPostingFileName = "投稿データ.txt";
 
+// The folder of the data files in the game's language: dat/, or dat/en/ for English.
+std::filesystem::path DataFolder(const Game& g);
 // Cuts the first record off `text` at `separator` and returns it.
 std::string TakeToken(std::string& text, const std::string& separator);
 // Reads the first text of a file in the data folder; ends the program with the data-file

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "files/files.h"
 #include "files/save_file.h"
 
@@ -168,8 +169,8 @@ int WeaponCount(const GameState& s) {
 }
 
 void UnexpectedError(Game& g, int number) {
-  Box(g, fmt::format("予想外のエラーです。『エラー{}番』\r作成者に連絡して下さい。", number),
-      kAppTitle, BoxButtons::Ok, BoxIcon::Critical);
+  Box(g, Say(g, "予想外のエラーです。『エラー{}番』\r作成者に連絡して下さい。", number), kAppTitle,
+      BoxButtons::Ok, BoxIcon::Critical);
 }
 
 bool SaveGame(Game& g, FileOps& ops) {
