@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include "app/qt_platform.h"
 #include "app/session_recorder.h"
 #include "app/settings_menu.h"
+#include "music/fluid_sequencer.h"
 #include "shell/entry.h"
 
 namespace np {
@@ -137,6 +139,9 @@ void GameWindow::BuildMenu() {
 }
 
 void GameWindow::ApplySettings() {
+  platform_.SetMusicGain(settings_.muted ? 0.0
+                                         : FluidSequencer::kDefaultGain * settings_.volume /
+                                               kMaxVolume);
   canvas_->paintOver = settings_.keyHints ? std::function<void(QPainter&)>(
                                                 [this](QPainter& p) { PaintKeyHints(p, game_.f); })
                                           : nullptr;
@@ -214,7 +219,21 @@ void GameWindow::Refresh() {
   SyncTimers();
   setWindowTitle(Utf8(game_.f.Form1->caption));
   clockWarning_->Update();
+  NoteMusicProblem();
   canvas_->update();
+}
+
+void GameWindow::NoteMusicProblem() {
+  if (musicProblemNoted_) return;
+  const std::string problem = platform_.MusicProblem();
+  if (problem.empty()) return;
+  musicProblemNoted_ = true;
+  auto* mark = new QLabel(QString::fromUtf8("♪×"), menuBar());
+  mark->setObjectName(QStringLiteral("musicProblem"));
+  mark->setToolTip(QString::fromUtf8("音楽は鳴りません（%1）").arg(QString::fromStdString(problem)));
+  mark->setContentsMargins(0, 0, 8, 0);
+  menuBar()->setCornerWidget(mark, Qt::TopRightCorner);
+  mark->show();
 }
 
 Element& GameWindow::ModelTimer(int n) const {
@@ -258,13 +277,14 @@ BoxAnswer GameWindow::ShowBox(const std::string& text, const std::string& captio
   return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
-void GameWindow::EndProgram() {
+void GameWindow::EndProgram(ExitStatus status) {
   if (ended_) return;
   ended_ = true;
+  exitCode_ = static_cast<int>(status);
   KeepSettings();
   for (QTimer* t : timers_) t->stop();
   // Leaves every event loop, the ones of open boxes included.
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(exitCode_);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

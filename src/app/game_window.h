@@ -45,8 +45,10 @@ class GameWindow : public QMainWindow {
   BoxAnswer ShowBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                     BoxIcon icon);
   // The game ended the program, or the window closed: no entry point runs any more.
-  void EndProgram();
+  void EndProgram(ExitStatus status = ExitStatus::Normal);
   bool Ended() const { return ended_; }
+  // The program's exit status once it has ended.
+  int ExitCode() const { return exitCode_; }
 
   Game& game() { return game_; }
   FormCanvas& canvas() { return *canvas_; }
@@ -80,6 +82,8 @@ class GameWindow : public QMainWindow {
   // Sizes the window for the scale the settings ask for.
   void ApplyScale();
   void KeepSettings();
+  // Once the music is known not to sound, says why in a small mark on the menu bar.
+  void NoteMusicProblem();
   void Refresh();
   void SyncTimers();
   Element& ModelTimer(int n) const;
@@ -91,6 +95,7 @@ class GameWindow : public QMainWindow {
   std::array<TimerSetting, 4> applied_{};
   int openBoxes_ = 0;
   bool ended_ = false;
+  int exitCode_ = 0;
 
   SettingsFile settingsFile_;
   Settings settings_;
@@ -102,6 +107,7 @@ class GameWindow : public QMainWindow {
   LogHistory history_;
   LogHistoryWindow* historyWindow_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
+  bool musicProblemNoted_ = false;
 };
 
 // The largest whole scale at which the window fits comfortably on its screen, at least 1.

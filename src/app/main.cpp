@@ -8,6 +8,8 @@
 
 #include "app/game_window.h"
 #include "app/qt_platform.h"
+#include "app/save_folder.h"
+#include "files/files.h"
 
 namespace {
 
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(N_PETL_APP_ID));
 
   np::QtPlatform platform;
+  np::RemoveStaleTemporaries(np::ChooseSaveFolder(platform.BaseFolder()));
   // N_PETL_RECORD=FILE writes the session as a script of n_petl-drive.
   if (const QString record = qEnvironmentVariable("N_PETL_RECORD"); !record.isEmpty()) {
     if (!platform.Record(record.toStdString(), np::SeededDraws::ClockSeed())) {
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
     }
   }
   np::GameWindow window(platform, np::SettingsFile::User());
-  if (!window.Start()) return 0;
+  if (!window.Start()) return window.ExitCode();
   window.show();
   return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/form_canvas.h"
+#include "core/text.h"
 #include "panels/panels.h"
 #include "panels/prices.h"
 
@@ -17,7 +18,9 @@ std::string Price(Long price, const GameState& s) {
 }
 
 // What the panel does, then its price.
-std::pair<std::string, std::string> Describe(const GameState& s, int code) {
+std::pair<std::string, std::string> Describe(const Game& g, int code) {
+  const GameState& s = g.s;
+  const std::string hero = Say(g, kHero);
   constexpr const char* kFree = "タダ";
   constexpr const char* kBought = "使うとすぐ買う。星屑が足りなければ何も買えない。";
   switch (code) {
@@ -30,7 +33,7 @@ std::pair<std::string, std::string> Describe(const GameState& s, int code) {
       return {"ＨＰとＭＰが全快する。" + std::string(kBought), "一泊 " + Price(InnPrice(s), s)};
     case panel::kWeaponShop: {
       const auto price = WeaponPrice(s);
-      if (!price) return {std::string(kHero) + "の武器はこれ以上強くならない。", "売り物なし"};
+      if (!price) return {hero + "の武器はこれ以上強くならない。", "売り物なし"};
       const int next = s.WeaponNo + 1;
       return {fmt::format("武器を次の『{}』（攻撃力{}）に交換する。{}", s.WeaponNames[next],
                           s.WeaponPowers[next], kBought),
@@ -41,20 +44,20 @@ std::pair<std::string, std::string> Describe(const GameState& s, int code) {
       if (onSale == 0)
         return {"テンションに合った技パネルを売る店。テンション0の今は閉まっている。",
                 "＊＊只今閉店中＊＊"};
-      const std::string name = PanelName(onSale);
+      const std::string name = PanelCaption(g, onSale);
       const auto price = SkillPrice(s);
       if (!price) return {"技パネル『" + name + "』を売る店。", "『" + name + "』は売り切れです。"};
       return {fmt::format("技パネル『{}』を売る（テンション{}の品）。{}", name, s.Tension, kBought),
               "修得代 " + Price(*price, s)};
     }
     case panel::kMagicShop: {
-      const std::string angel = PanelName(panel::kAngel);
+      const std::string angel = PanelCaption(g, panel::kAngel);
       const auto price = MagicPrice(s);
       if (!price) return {"魔法パネル『" + angel + "』を売る店。", "『" + angel + "』は売り切れです。"};
       return {"魔法パネル『" + angel + "』を売る。" + kBought, "習得代 " + Price(*price, s)};
     }
     case panel::kLaugh:
-      return {"テンションが1上がる。テンションが高いほど" + std::string(kHero) +
+      return {"テンションが1上がる。テンションが高いほど" + hero +
                   "は勝手に進み、5（Stampede!）で暴走する。",
               kFree};
     case panel::kBlank:
@@ -76,10 +79,10 @@ std::pair<std::string, std::string> Describe(const GameState& s, int code) {
 
 }  // namespace
 
-std::string PanelHelp(const GameState& s, int code) {
-  const auto [what, price] = Describe(s, code);
+std::string PanelHelp(const Game& g, int code) {
+  const auto [what, price] = Describe(g, code);
   if (what.empty()) return {};
-  return PanelName(code) + "\n" + what + "\n" + price;
+  return PanelCaption(g, code) + "\n" + what + "\n" + price;
 }
 
 int PanelShownBy(const Game& g, const Element& e) {
@@ -98,7 +101,7 @@ bool PanelToolTips::eventFilter(QObject* watched, QEvent* event) {
   const auto* help = static_cast<QHelpEvent*>(event);
   const auto twips = canvas_.ToTwips(help->pos());
   const Element* e = twips ? HitTest(game_.f, twips->x(), twips->y()) : nullptr;
-  const std::string text = e ? PanelHelp(game_.s, PanelShownBy(game_, *e)) : std::string();
+  const std::string text = e ? PanelHelp(game_, PanelShownBy(game_, *e)) : std::string();
   if (text.empty()) {
     QToolTip::hideText();
     return true;

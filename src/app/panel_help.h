@@ -12,7 +12,7 @@ namespace np {
 class FormCanvas;
 
 // The panel's name, what it does and its price, one per line, in the game's Japanese.
-std::string PanelHelp(const GameState& s, int code);
+std::string PanelHelp(const Game& g, int code);
 
 // The panel code an element stands for now, 0 for none.
 int PanelShownBy(const Game& g, const Element& e);

@@ -41,15 +41,27 @@ BoxAnswer QtPlatform::MessageBox(const std::string& text, const std::string& cap
 }
 
 Sequencer& QtPlatform::MidiSequencer() {
-  if (!sequencer_) sequencer_ = std::make_unique<FluidSequencer>();
+  if (!sequencer_) {
+    sequencer_ = std::make_unique<FluidSequencer>();
+    if (musicGain_) sequencer_->SetGain(*musicGain_);
+  }
   return *sequencer_;
 }
 
-void QtPlatform::Quit() {
+void QtPlatform::SetMusicGain(double gain) {
+  musicGain_ = gain;
+  if (sequencer_) sequencer_->SetGain(gain);
+}
+
+std::string QtPlatform::MusicProblem() const {
+  return sequencer_ ? sequencer_->Problem() : std::string();
+}
+
+void QtPlatform::Quit(ExitStatus status) {
   if (window_)
-    window_->EndProgram();
+    window_->EndProgram(status);
   else
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(static_cast<int>(status));
 }
 
 void QtPlatform::OnLog(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/platform.h"
@@ -12,6 +13,7 @@
 
 namespace np {
 
+class FluidSequencer;
 class GameWindow;
 class SessionRecorder;
 
@@ -35,7 +37,7 @@ class QtPlatform : public Platform {
   BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                        BoxIcon icon) override;
   Sequencer& MidiSequencer() override;
-  void Quit() override;
+  void Quit(ExitStatus status) override;
   std::filesystem::path BaseFolder() const override;
   // Beside the program for a portable copy, in the user's data folder for an installed one;
   // created when missing.
@@ -43,11 +45,17 @@ class QtPlatform : public Platform {
   // Each log line goes to the window's history.
   void OnLog(const std::string& text) override;
 
+  // The music's loudness as FluidSynth's gain, kept for a sequencer opened later.
+  void SetMusicGain(double gain);
+  // Why the music cannot sound; empty while it can or while that is not known yet.
+  virtual std::string MusicProblem() const;
+
  private:
   GameWindow* window_ = nullptr;
   SeededDraws draws_;
   std::unique_ptr<SessionRecorder> recorder_;
-  std::unique_ptr<Sequencer> sequencer_;  // opened on first use
+  std::unique_ptr<FluidSequencer> sequencer_;  // opened on first use
+  std::optional<double> musicGain_;
 };
 
 }  // namespace np

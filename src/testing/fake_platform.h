@@ -68,7 +68,10 @@ class FakePlatform : public Platform {
     return a;
   }
   Sequencer& MidiSequencer() override { return sequencer; }
-  void Quit() override { quit = true; }
+  void Quit(ExitStatus status) override {
+    quit = true;
+    exitStatus = status;
+  }
   std::filesystem::path BaseFolder() const override { return base_; }
   void OnLog(const std::string& text) override { log.push_back(text); }
   void OnMci(const std::string& command) override { mci.push_back(command); }
@@ -87,6 +90,7 @@ class FakePlatform : public Platform {
   std::vector<std::string> log;
   std::vector<std::string> mci;
   bool quit = false;
+  ExitStatus exitStatus = ExitStatus::Normal;
   SilentSequencer sequencer;
 
  private:

@@ -3,6 +3,8 @@
 // alone.
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "app/game_window.h"
 #include "app/panel_help.h"
 #include "shell/entry.h"
+#include "testing/fake_platform.h"
 #include "window_support.h"
 
 namespace np {
@@ -30,7 +33,9 @@ class PanelHelpTest : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(PanelHelpTest, TellsWhatThePanelDoesAndItsPriceNow) {
   const HelpCase& c = GetParam();
-  GameState s;
+  test::FakePlatform platform;
+  Game g(platform);
+  GameState& s = g.s;
   s.Stardust = 1234;
   s.WeaponNames[0] = "素手";
   s.WeaponNames[1] = "棒";
@@ -38,7 +43,7 @@ TEST_P(PanelHelpTest, TellsWhatThePanelDoesAndItsPriceNow) {
   s.WeaponNames[3] = "星の剣";
   s.WeaponPowers[3] = 40;
   c.set(s);
-  const std::string help = PanelHelp(s, c.code);
+  const std::string help = PanelHelp(g, c.code);
   EXPECT_NE(help.find(c.says), std::string::npos) << help;
 }
 
@@ -80,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelHelpTest, ::testing::ValuesIn(kHelpCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelHelpTest, NoPanelNoHelp) {
-  EXPECT_EQ(PanelHelp(GameState{}, 0), "");
+  test::FakePlatform platform;
+  EXPECT_EQ(PanelHelp(Game(platform), 0), "");
 }
 
 class ExplainWindowTest : public ::testing::Test {
@@ -131,7 +137,7 @@ TEST_F(ExplainWindowTest, APanelsTooltipIsItsHelp) {
   const Element& panel = *g().f.Panel[0];
   QHelpEvent event(QEvent::ToolTip, Centre(panel), window.canvas().mapToGlobal(Centre(panel)));
   QApplication::sendEvent(&window.canvas(), &event);
-  EXPECT_EQ(QToolTip::text().toStdString(), PanelHelp(g().s, g().s.Hand[0]));
+  EXPECT_EQ(QToolTip::text().toStdString(), PanelHelp(g(), g().s.Hand[0]));
   QToolTip::hideText();
 }
 
@@ -161,6 +167,33 @@ TEST_F(ExplainWindowTest, TheClockTurnsRedAndBlinksInItsLastTenSeconds) {
   EXPECT_TRUE(window.clockWarning().Red());
   QTest::qWait(600);
   EXPECT_TRUE(window.clockWarning().Red());
+}
+
+// A platform whose music cannot sound once `problem` says why.
+class SilentPlatform : public testing::QuietPlatform {
+ public:
+  using QuietPlatform::QuietPlatform;
+  std::string MusicProblem() const override { return problem; }
+  std::string problem;
+};
+
+TEST(MusicProblemTest, IsMarkedOnceOnTheMenuBarWithoutABox) {
+  testing::ProgramFolder folder;
+  SilentPlatform platform(folder.path());
+  GameWindow window(platform);
+  ASSERT_TRUE(window.Start());
+  window.show();
+  EXPECT_EQ(window.findChild<QLabel*>("musicProblem"), nullptr);
+
+  platform.problem = "no audio output";
+  window.Run([](Game&) {});
+  window.Run([](Game&) {});
+  const auto marks = window.findChildren<QLabel*>("musicProblem");
+  ASSERT_EQ(marks.size(), 1);
+  EXPECT_EQ(window.menuBar()->cornerWidget(Qt::TopRightCorner), marks[0]);
+  EXPECT_TRUE(marks[0]->isVisible());
+  EXPECT_TRUE(marks[0]->toolTip().contains("no audio output"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ExplainWindowTest, TheHiddenClockGivesNoWarning) {
