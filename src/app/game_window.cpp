@@ -114,10 +114,11 @@ void GameWindow::BuildMenu() {
   auto text = [](std::string_view caption) {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
   };
+  auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
   QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル"));
-  command(file->addAction(text(menu::kLoad)), menu::kLoad, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  command(file->addAction(text(menu::kReset)), menu::kReset, {QKeySequence(Qt::CTRL | Qt::Key_R)});
-  command(menuBar()->addAction(text(menu::kQuit)), menu::kQuit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  command(file->addAction(text(menu::kLoad)), menu::kLoad, {ctrl(Qt::Key_O)});
+  command(file->addAction(text(menu::kReset)), menu::kReset, {ctrl(Qt::Key_R)});
+  command(menuBar()->addAction(text(menu::kQuit)), menu::kQuit, {ctrl(Qt::Key_Q)});
   command(menuBar()->addAction(text(menu::kVersion)), menu::kVersion, {});
   command(menuBar()->addAction(text(menu::kPause)), menu::kPause,
           {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
@@ -134,7 +135,7 @@ void GameWindow::BuildMenu() {
   howToPlay->setShortcut(Qt::Key_F1);
   QAction* history =
       help->addAction(QString::fromUtf8("ログの履歴"), this, [this] { ShowHistory(); });
-  history->setShortcut(Qt::CTRL | Qt::Key_L);
+  history->setShortcut(ctrl(Qt::Key_L));
   addActions({howToPlay, history});
 }
 
@@ -230,7 +231,8 @@ void GameWindow::NoteMusicProblem() {
   musicProblemNoted_ = true;
   auto* mark = new QLabel(QString::fromUtf8("♪×"), menuBar());
   mark->setObjectName(QStringLiteral("musicProblem"));
-  mark->setToolTip(QString::fromUtf8("音楽は鳴りません（%1）").arg(QString::fromStdString(problem)));
+  mark->setToolTip(
+      QString::fromUtf8("音楽は鳴りません（%1）").arg(QString::fromStdString(problem)));
   mark->setContentsMargins(0, 0, 8, 0);
   menuBar()->setCornerWidget(mark, Qt::TopRightCorner);
   mark->show();

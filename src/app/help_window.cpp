@@ -33,7 +33,8 @@ constexpr const char* kHowToPlay = R"(
 <h3>パネル</h3>
 <p>下に並ぶ5枚のパネルは、クリックするとすぐ使える。歩いている時も戦闘中も使え、
 戦闘中に使うと次は敵のターン。パネルにマウスを乗せると、何が起きるかと値段が出る。
-使うたびに手札は配り直される。イベントの最中に選んだパネルは、イベントが終わってから使われる。</p>
+使うたびに手札は配り直される。イベントの最中に選んだパネルは、イベントが終わってから使われる。
+</p>
 <ul>
 <li>ひといき・逃げる・笑う・スカ：タダ。</li>
 <li>宿屋：ＨＰとＭＰが全快（一泊 ステージ×100 Ｐｓ．）。</li>
@@ -50,7 +51,8 @@ constexpr const char* kHowToPlay = R"(
 
 <h3>セーブ</h3>
 <p>ステージをクリアするたびに「セーブしますか？」と聞かれる。
-セーブは一つだけで、次に遊ぶステージから再開できる（タイトルの「ロード」か、メニューの「ロード」）。</p>
+セーブは一つだけで、次に遊ぶステージから再開できる（タイトルの「ロード」か、
+メニューの「ロード」）。</p>
 
 <h3>キー</h3>
 <table cellspacing="0" cellpadding="2">
@@ -67,7 +69,8 @@ constexpr const char* kHowToPlay = R"(
 <tr><td>Ctrl+L</td><td>ログの履歴</td></tr>
 <tr><td>Ctrl+O・Ctrl+R・Ctrl+Q</td><td>ロード・リセット・ゲームの終了</td></tr>
 </table>
-<p>隠れているボタンやパネルのキーは効かない。メッセージには Enter か Y で Yes、Esc か N で No と答える。</p>
+<p>隠れているボタンやパネルのキーは効かない。メッセージには Enter か Y で Yes、
+Esc か N で No と答える。</p>
 )";
 
 }  // namespace
@@ -78,15 +81,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   // Japanese runs on without spaces: the source's line breaks are no part of the text.
   text->setHtml(QString::fromUtf8(kHowToPlay).remove(QChar(u'\n')));
   text->setFont(ReadingFont());
-  text->setObjectName(QStringLiteral("howToPlay"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text);
   resize(560, 600);
-}
-
-QString HelpWindow::Text() const {
-  return findChild<QTextBrowser*>(QStringLiteral("howToPlay"))->toPlainText();
 }
 
 }  // namespace np

@@ -9,8 +9,6 @@ namespace np {
 class HelpWindow : public QDialog {
  public:
   explicit HelpWindow(QWidget* parent);
-  // The text as shown.
-  QString Text() const;
 };
 
 }  // namespace np

@@ -53,7 +53,8 @@ std::pair<std::string, std::string> Describe(const Game& g, int code) {
     case panel::kMagicShop: {
       const std::string angel = PanelCaption(g, panel::kAngel);
       const auto price = MagicPrice(s);
-      if (!price) return {"魔法パネル『" + angel + "』を売る店。", "『" + angel + "』は売り切れです。"};
+      if (!price)
+        return {"魔法パネル『" + angel + "』を売る店。", "『" + angel + "』は売り切れです。"};
       return {"魔法パネル『" + angel + "』を売る。" + kBought, "習得代 " + Price(*price, s)};
     }
     case panel::kLaugh:

@@ -50,7 +50,8 @@ TEST_P(PanelHelpTest, TellsWhatThePanelDoesAndItsPriceNow) {
 const HelpCase kHelpCases[] = {
     {"Rest", 1, [](GameState&) {}, "テンションが1下がる"},
     {"Escape", 2, [](GameState&) {}, "ボスからは逃げられない"},
-    {"InnOnStage7", 3, [](GameState& s) { s.StageNo = 7; }, "一泊 700 Ｐｓ．（手持ち 1234 Ｐｓ．）"},
+    {"InnOnStage7", 3, [](GameState& s) { s.StageNo = 7; },
+     "一泊 700 Ｐｓ．（手持ち 1234 Ｐｓ．）"},
     {"InnOnStage0", 3, [](GameState&) {}, "一泊 0 Ｐｓ．"},
     {"WeaponShop", 4, [](GameState& s) { s.WeaponNo = 2; }, "『星の剣』（攻撃力40）"},
     {"WeaponShopFee", 4, [](GameState& s) { s.WeaponNo = 2; }, "交換料金 1000 Ｐｓ．"},
@@ -116,11 +117,11 @@ class ExplainWindowTest : public ::testing::Test {
   // Whether the clock's box on screen holds a pixel of pure red.
   bool ClockShowsRed() {
     const Element& clock = *g().f.Label8;
+    const FormCanvas& canvas = window.canvas();
     const QImage image = window.canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect box(window.canvas().ToWidget(AbsoluteLeft(clock), AbsoluteTop(clock)).toPoint(),
-                    window.canvas()
-                        .ToWidget(AbsoluteLeft(clock) + clock.width, AbsoluteTop(clock) + clock.height)
-                        .toPoint());
+    const double left = AbsoluteLeft(clock), top = AbsoluteTop(clock);
+    const QRect box(canvas.ToWidget(left, top).toPoint(),
+                    canvas.ToWidget(left + clock.width, top + clock.height).toPoint());
     for (int y = box.top(); y < box.bottom(); ++y)
       for (int x = box.left(); x < box.right(); ++x)
         if (image.pixel(x, y) == qRgb(255, 0, 0)) return true;
