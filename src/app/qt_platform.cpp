@@ -1,6 +1,7 @@
 #include "app/qt_platform.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <fmt/format.h>
 
 #include "app/game_window.h"
@@ -50,6 +51,12 @@ void QtPlatform::Quit(ExitStatus status) {
     window_->EndProgram(status);
   else
     QCoreApplication::exit(static_cast<int>(status));
+}
+
+void QtPlatform::MusicFileMissing(const std::filesystem::path& file) {
+  if (!missingMusic_.empty()) return;
+  missingMusic_ = file.string();
+  std::fprintf(stderr, "n_petl: music file %s is missing; it stays silent\n", missingMusic_.c_str());
 }
 
 std::filesystem::path QtPlatform::BaseFolder() const {

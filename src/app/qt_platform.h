@@ -40,12 +40,17 @@ class QtPlatform : public Platform {
   // Beside the program for a portable copy, in the user's data folder for an installed one;
   // created when missing.
   std::filesystem::path SaveFolder() const override;
+  // Told once on stderr; the window shows it as its music marker.
+  void MusicFileMissing(const std::filesystem::path& file) override;
+  // The first piece found missing, or empty.
+  const std::string& MissingMusic() const { return missingMusic_; }
 
  private:
   GameWindow* window_ = nullptr;
   SeededDraws draws_;
   std::unique_ptr<SessionRecorder> recorder_;
   std::unique_ptr<Sequencer> sequencer_;  // opened on first use
+  std::string missingMusic_;
 };
 
 }  // namespace np
