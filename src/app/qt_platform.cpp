@@ -1,6 +1,7 @@
 #include "app/qt_platform.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <fmt/format.h>
 
 #include "app/game_window.h"
@@ -54,7 +55,10 @@ void QtPlatform::SetMusicGain(double gain) {
 }
 
 std::string QtPlatform::MusicProblem() const {
-  return sequencer_ ? sequencer_->Problem() : std::string();
+  std::string problem = sequencer_ ? sequencer_->Problem() : std::string();
+  if (problem.empty() && !missingMusic_.empty())
+    problem = "music file " + missingMusic_ + " is missing";
+  return problem;
 }
 
 void QtPlatform::Quit(ExitStatus status) {
@@ -66,6 +70,12 @@ void QtPlatform::Quit(ExitStatus status) {
 
 void QtPlatform::OnLog(const std::string& text) {
   if (window_) window_->OnLog(text);
+}
+
+void QtPlatform::MusicFileMissing(const std::filesystem::path& file) {
+  if (!missingMusic_.empty()) return;
+  missingMusic_ = file.string();
+  std::fprintf(stderr, "n_petl: music file %s is missing; it stays silent\n", missingMusic_.c_str());
 }
 
 std::filesystem::path QtPlatform::BaseFolder() const {

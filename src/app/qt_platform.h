@@ -44,10 +44,13 @@ class QtPlatform : public Platform {
   std::filesystem::path SaveFolder() const override;
   // Each log line goes to the window's history.
   void OnLog(const std::string& text) override;
+  // Told once on stderr; the window shows it as its music marker.
+  void MusicFileMissing(const std::filesystem::path& file) override;
 
   // The music's loudness as FluidSynth's gain, kept for a sequencer opened later.
   void SetMusicGain(double gain);
-  // Why the music cannot sound; empty while it can or while that is not known yet.
+  // Why the music cannot sound, or else the piece found missing; empty while all plays or
+  // while that is not known yet.
   virtual std::string MusicProblem() const;
 
  private:
@@ -56,6 +59,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<SessionRecorder> recorder_;
   std::unique_ptr<FluidSequencer> sequencer_;  // opened on first use
   std::optional<double> musicGain_;
+  std::string missingMusic_;
 };
 
 }  // namespace np

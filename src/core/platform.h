@@ -45,6 +45,8 @@ class Platform : public MidiHost {
 
   // Each log line as it is written, for transcripts and recordings; the window ignores it.
   virtual void OnLog(const std::string& /*text*/) {}
+  // A piece of music the game asked for is not in the music folder: it stays silent.
+  virtual void MusicFileMissing(const std::filesystem::path& /*file*/) {}
 };
 
 }  // namespace np

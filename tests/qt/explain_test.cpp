@@ -197,6 +197,15 @@ TEST(MusicProblemTest, IsMarkedOnceOnTheMenuBarWithoutABox) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(MusicProblemTest, AMissingPieceIsAProblemToo) {
+  testing::ProgramFolder folder;
+  testing::QuietPlatform platform(folder.path());
+  EXPECT_EQ(platform.MusicProblem(), "");
+  platform.MusicFileMissing("/games/midi/title.mid");
+  platform.MusicFileMissing("/games/midi/stage.mid");
+  EXPECT_EQ(platform.MusicProblem(), "music file /games/midi/title.mid is missing");
+}
+
 TEST_F(ExplainWindowTest, TheHiddenClockGivesNoWarning) {
   SetClock(3);
   EXPECT_FALSE(window.clockWarning().Red());
