@@ -93,7 +93,7 @@ GameWindow::GameWindow(QtPlatform& platform, SettingsFile settings, QWidget* par
 
   keepSettings_.setSingleShot(true);
   keepSettings_.setInterval(500);
-  connect(&keepSettings_, &QTimer::timeout, this, [this] { settingsFile_.Write(settings_); });
+  connect(&keepSettings_, &QTimer::timeout, this, [this] { settingsFile_.Write(Kept()); });
   if (settings_.position && OnSomeScreen(*settings_.position)) move(*settings_.position);
   ApplySettings();
 }
@@ -103,38 +103,43 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::BuildMenu() {
-  auto command = [this](QAction* action, std::string_view caption, QList<QKeySequence> keys) {
-    const std::string name(caption);
+  // A menu command: its caption names it to the game, and it shows in the game's language.
+  auto command = [this](QWidget* parent, Key caption, QList<QKeySequence> keys) {
+    QAction* action = parent->addAction(QString());
+    texts_.Add([action, caption](Language l) { action->setText(Words(l, caption)); });
     action->setShortcuts(keys);
     // Shortcuts work wherever the action sits, the menu bar's top level included.
     addAction(action);
+    const std::string name(caption.Japanese());
     connect(action, &QAction::triggered, this,
             [this, name] { Enter("menu " + name, [&name](Game& g) { MenuCommand(g, name); }); });
   };
-  auto text = [](std::string_view caption) {
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  auto submenu = [this](Key title) {
+    QMenu* m = menuBar()->addMenu(QString());
+    texts_.Add([m, title](Language l) { m->setTitle(Words(l, title)); });
+    return m;
   };
   auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
-  QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル"));
-  command(file->addAction(text(menu::kLoad)), menu::kLoad, {ctrl(Qt::Key_O)});
-  command(file->addAction(text(menu::kReset)), menu::kReset, {ctrl(Qt::Key_R)});
-  command(menuBar()->addAction(text(menu::kQuit)), menu::kQuit, {ctrl(Qt::Key_Q)});
-  command(menuBar()->addAction(text(menu::kVersion)), menu::kVersion, {});
-  command(menuBar()->addAction(text(menu::kPause)), menu::kPause,
-          {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  QMenu* file = submenu("ファイル");
+  command(file, "ロード", {ctrl(Qt::Key_O)});
+  command(file, "リセット", {ctrl(Qt::Key_R)});
+  command(menuBar(), "ゲームの終了", {ctrl(Qt::Key_Q)});
+  command(menuBar(), "バージョン情報", {});
+  command(menuBar(), "タンマ", {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
 
-  QMenu* settings = menuBar()->addMenu(QString::fromUtf8("設定"));
-  settingsMenu_ = new SettingsMenu(*settings, settings_, OpeningScale(*this), [this] {
+  QMenu* settings = submenu("設定");
+  settingsMenu_ = new SettingsMenu(*settings, settings_, texts_, OpeningScale(*this), [this] {
     ApplySettings();
     keepSettings_.start();
   });
   addActions(settings->actions());
 
-  QMenu* help = menuBar()->addMenu(QString::fromUtf8("ヘルプ"));
-  QAction* howToPlay = help->addAction(QString::fromUtf8("遊び方"), this, [this] { ShowHelp(); });
+  QMenu* help = submenu("ヘルプ");
+  QAction* howToPlay = help->addAction(QString(), this, [this] { ShowHelp(); });
+  texts_.Add([howToPlay](Language l) { howToPlay->setText(Words(l, "遊び方")); });
   howToPlay->setShortcut(Qt::Key_F1);
-  QAction* history =
-      help->addAction(QString::fromUtf8("ログの履歴"), this, [this] { ShowHistory(); });
+  QAction* history = help->addAction(QString(), this, [this] { ShowHistory(); });
+  texts_.Add([history](Language l) { history->setText(Words(l, "ログの履歴")); });
   history->setShortcut(ctrl(Qt::Key_L));
   addActions({howToPlay, history});
 }
@@ -149,6 +154,24 @@ void GameWindow::ApplySettings() {
   canvas_->update();
   if (settings_.fullScreen != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
   if (settings_.scale != appliedScale_) ApplyScale();
+  ApplyLanguage();
+  settingsMenu_->Show();
+}
+
+void GameWindow::ApplyLanguage() {
+  const Language wanted = settings_.language;
+  if (wanted == game_.chosenLanguage) return;
+  // The player chose this language: from now on it is the setting too.
+  languageKept_.reset();
+  Enter("lang " + LanguageName(wanted).toStdString(),
+        [wanted](Game& g) { ChooseLanguage(g, wanted); });
+}
+
+void GameWindow::OverrideLanguage(Language language) {
+  const Language kept = settings_.language;
+  settings_.language = language;
+  ApplyLanguage();
+  languageKept_ = kept;
   settingsMenu_->Show();
 }
 
@@ -164,18 +187,24 @@ void GameWindow::ApplyScale() {
 void GameWindow::KeepSettings() {
   keepSettings_.stop();
   if (isVisible() && !isFullScreen() && !isMaximized()) settings_.position = pos();
-  settingsFile_.Write(settings_);
+  settingsFile_.Write(Kept());
+}
+
+Settings GameWindow::Kept() const {
+  Settings kept = settings_;
+  if (languageKept_) kept.language = *languageKept_;
+  return kept;
 }
 
 void GameWindow::ShowHelp() {
-  if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+  if (!helpWindow_) helpWindow_ = new HelpWindow(texts_, this);
   helpWindow_->show();
   helpWindow_->raise();
   helpWindow_->activateWindow();
 }
 
 void GameWindow::ShowHistory() {
-  if (!historyWindow_) historyWindow_ = new LogHistoryWindow(history_, this);
+  if (!historyWindow_) historyWindow_ = new LogHistoryWindow(history_, texts_, this);
   historyWindow_->Open();
 }
 
@@ -218,6 +247,7 @@ void GameWindow::Run(const std::function<void(Game&)>& entry) {
 void GameWindow::Refresh() {
   if (ended_) return;
   SyncTimers();
+  texts_.Write(game_.language);
   setWindowTitle(Utf8(game_.f.Form1->caption));
   clockWarning_->Update();
   NoteMusicProblem();
@@ -231,8 +261,9 @@ void GameWindow::NoteMusicProblem() {
   musicProblemNoted_ = true;
   auto* mark = new QLabel(QString::fromUtf8("♪×"), menuBar());
   mark->setObjectName(QStringLiteral("musicProblem"));
-  mark->setToolTip(
-      QString::fromUtf8("音楽は鳴りません（%1）").arg(QString::fromStdString(problem)));
+  texts_.Add([mark, problem](Language l) {
+    mark->setToolTip(QString::fromStdString(Say(l, "音楽は鳴りません（{}）", problem)));
+  });
   mark->setContentsMargins(0, 0, 8, 0);
   menuBar()->setCornerWidget(mark, Qt::TopRightCorner);
   mark->show();

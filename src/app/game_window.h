@@ -10,10 +10,12 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/log_history.h"
 #include "app/settings.h"
+#include "app/window_texts.h"
 #include "core/game.h"
 
 namespace np {
@@ -60,6 +62,9 @@ class GameWindow : public QMainWindow {
   const ClockWarning& clockWarning() const { return *clockWarning_; }
   void ShowHelp();
   void ShowHistory();
+  // N_PETL_LANG: the language of this run, over the setting, which stays as it was unless the
+  // player chooses another language.
+  void OverrideLanguage(Language language);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,7 +86,11 @@ class GameWindow : public QMainWindow {
   void ApplySettings();
   // Sizes the window for the scale the settings ask for.
   void ApplyScale();
+  // Gives the game the language the settings ask for, through its entry point.
+  void ApplyLanguage();
   void KeepSettings();
+  // The settings as the file keeps them.
+  Settings Kept() const;
   // Once the music is known not to sound, says why in a small mark on the menu bar.
   void NoteMusicProblem();
   void Refresh();
@@ -108,6 +117,9 @@ class GameWindow : public QMainWindow {
   LogHistoryWindow* historyWindow_ = nullptr;
   HelpWindow* helpWindow_ = nullptr;
   bool musicProblemNoted_ = false;
+  WindowTexts texts_;
+  // While N_PETL_LANG overrides it, the language the settings file holds.
+  std::optional<Language> languageKept_;
 };
 
 // The largest whole scale at which the window fits comfortably on its screen, at least 1.

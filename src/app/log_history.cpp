@@ -13,9 +13,10 @@ void LogHistory::Add(const std::string& line) {
   if (lines_.size() > static_cast<std::size_t>(kHistoryLines)) lines_.pop_front();
 }
 
-LogHistoryWindow::LogHistoryWindow(const LogHistory& history, QWidget* parent)
+LogHistoryWindow::LogHistoryWindow(const LogHistory& history, WindowTexts& texts,
+                                   QWidget* parent)
     : QDialog(parent), history_(history), view_(new QPlainTextEdit(this)) {
-  setWindowTitle(QString::fromUtf8("ログの履歴"));
+  texts.Add([this](Language language) { setWindowTitle(Words(language, "ログの履歴")); });
   view_->setReadOnly(true);
   view_->setMaximumBlockCount(kHistoryLines);
   view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

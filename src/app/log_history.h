@@ -7,6 +7,8 @@
 #include <deque>
 #include <string>
 
+#include "app/window_texts.h"
+
 class QPlainTextEdit;
 
 namespace np {
@@ -27,7 +29,7 @@ class LogHistory {
 // follows new lines while it is open.
 class LogHistoryWindow : public QDialog {
  public:
-  LogHistoryWindow(const LogHistory& history, QWidget* parent);
+  LogHistoryWindow(const LogHistory& history, WindowTexts& texts, QWidget* parent);
 
   // Shows the window with every line so far, scrolled to the newest.
   void Open();

@@ -136,6 +136,9 @@ int main(int argc, char** argv) {
     }
   }
   np::GameWindow window(platform, np::SettingsFile::User());
+  // N_PETL_LANG=en|ja plays that edition in this run, whatever the settings say.
+  if (const auto language = np::LanguageNamed(qEnvironmentVariable("N_PETL_LANG")))
+    window.OverrideLanguage(*language);
   if (!window.Start()) return window.ExitCode();
   window.show();
   return QApplication::exec();

@@ -2,7 +2,6 @@
 
 #include <QHelpEvent>
 #include <QToolTip>
-#include <fmt/format.h>
 
 #include "app/form_canvas.h"
 #include "core/text.h"
@@ -13,68 +12,72 @@ namespace np {
 
 namespace {
 
-std::string Price(Long price, const GameState& s) {
-  return fmt::format("{} Ｐｓ．（手持ち {} Ｐｓ．）", price, s.Stardust);
+std::string Price(const Game& g, Long price) {
+  return Say(g, "{} Ｐｓ．（手持ち {} Ｐｓ．）", price, g.s.Stardust);
 }
 
 // What the panel does, then its price.
 std::pair<std::string, std::string> Describe(const Game& g, int code) {
   const GameState& s = g.s;
   const std::string hero = Say(g, kHero);
-  constexpr const char* kFree = "タダ";
-  constexpr const char* kBought = "使うとすぐ買う。星屑が足りなければ何も買えない。";
+  const std::string free = Say(g, "タダ");
+  const std::string bought = Say(g, "使うとすぐ買う。星屑が足りなければ何も買えない。");
   switch (code) {
     case panel::kRest:
-      return {"ＨＰとＭＰが最大値の1割ずつ回復し、テンションが1下がる。", kFree};
+      return {Say(g, "ＨＰとＭＰが最大値の1割ずつ回復し、テンションが1下がる。"), free};
     case panel::kEscape:
-      return {"戦闘から必ず逃げ出す。ボスからは逃げられない。経験値も星屑も手に入らない。",
-              kFree};
+      return {Say(g, "戦闘から必ず逃げ出す。ボスからは逃げられない。"
+                     "経験値も星屑も手に入らない。"),
+              free};
     case panel::kInn:
-      return {"ＨＰとＭＰが全快する。" + std::string(kBought), "一泊 " + Price(InnPrice(s), s)};
+      return {Say(g, "ＨＰとＭＰが全快する。{}", bought), Say(g, "一泊 {}", Price(g, InnPrice(s)))};
     case panel::kWeaponShop: {
       const auto price = WeaponPrice(s);
-      if (!price) return {hero + "の武器はこれ以上強くならない。", "売り物なし"};
+      if (!price) return {HeroLine(g, "{}の武器はこれ以上強くならない。"), Say(g, "売り物なし")};
       const int next = s.WeaponNo + 1;
-      return {fmt::format("武器を次の『{}』（攻撃力{}）に交換する。{}", s.WeaponNames[next],
-                          s.WeaponPowers[next], kBought),
-              "交換料金 " + Price(*price, s)};
+      return {Say(g, "武器を次の『{}』（攻撃力{}）に交換する。{}", s.WeaponNames[next],
+                  s.WeaponPowers[next], bought),
+              Say(g, "交換料金 {}", Price(g, *price))};
     }
     case panel::kSkillShop: {
       const Byte onSale = SkillOnSale(s);
       if (onSale == 0)
-        return {"テンションに合った技パネルを売る店。テンション0の今は閉まっている。",
-                "＊＊只今閉店中＊＊"};
+        return {Say(g, "テンションに合った技パネルを売る店。テンション0の今は閉まっている。"),
+                Say(g, "＊＊只今閉店中＊＊")};
       const std::string name = PanelCaption(g, onSale);
       const auto price = SkillPrice(s);
-      if (!price) return {"技パネル『" + name + "』を売る店。", "『" + name + "』は売り切れです。"};
-      return {fmt::format("技パネル『{}』を売る（テンション{}の品）。{}", name, s.Tension, kBought),
-              "修得代 " + Price(*price, s)};
+      if (!price)
+        return {Say(g, "技パネル『{}』を売る店。", name), Say(g, "『{}』は売り切れです。", name)};
+      return {Say(g, "技パネル『{}』を売る（テンション{}の品）。{}", name, s.Tension, bought),
+              Say(g, "修得代 {}", Price(g, *price))};
     }
     case panel::kMagicShop: {
       const std::string angel = PanelCaption(g, panel::kAngel);
       const auto price = MagicPrice(s);
       if (!price)
-        return {"魔法パネル『" + angel + "』を売る店。", "『" + angel + "』は売り切れです。"};
-      return {"魔法パネル『" + angel + "』を売る。" + kBought, "習得代 " + Price(*price, s)};
+        return {Say(g, "魔法パネル『{}』を売る店。", angel),
+                Say(g, "『{}』は売り切れです。", angel)};
+      return {Say(g, "魔法パネル『{}』を売る。{}", angel, bought),
+              Say(g, "習得代 {}", Price(g, *price))};
     }
     case panel::kLaugh:
-      return {"テンションが1上がる。テンションが高いほど" + hero +
-                  "は勝手に進み、5（Stampede!）で暴走する。",
-              kFree};
+      return {HeroLine(g, "テンションが1上がる。テンションが高いほど{}は勝手に進み、"
+                          "5（Stampede!）で暴走する。"),
+              free};
     case panel::kBlank:
     case panel::kSecondBlank:
-      return {"何も起きない。", kFree};
+      return {Say(g, "何も起きない。"), free};
     case panel::kAngel:
-      return {"天使を呼んで、ＨＰが全快する。", "ＭＰ 20"};
+      return {Say(g, "天使を呼んで、ＨＰが全快する。"), Say(g, "ＭＰ 20")};
     default:
       break;
   }
-  static constexpr const char* kHits[] = {"1回", "1～5回", "10回", "堕とした星の数だけ", "1000回"};
+  static constexpr Key kHits[] = {"1回", "1～5回", "10回", "堕とした星の数だけ", "1000回"};
   if (code >= panel::kTgFg && code <= panel::kThBt)
-    return {fmt::format("技パネル。戦闘中だけ使え、敵の防御を無視して{}攻撃する。"
-                        "使うとこのステージの間はなくなる。",
-                        kHits[code - panel::kTgFg]),
-            "ＭＰ不要"};
+    return {Say(g, "技パネル。戦闘中だけ使え、敵の防御を無視して{}攻撃する。"
+                   "使うとこのステージの間はなくなる。",
+                Say(g, kHits[code - panel::kTgFg])),
+            Say(g, "ＭＰ不要")};
   return {};
 }
 

@@ -11,7 +11,7 @@ namespace np {
 
 class FormCanvas;
 
-// The panel's name, what it does and its price, one per line, in the game's Japanese.
+// The panel's name, what it does and its price, one per line, in the game's language.
 std::string PanelHelp(const Game& g, int code);
 
 // The panel code an element stands for now, 0 for none.

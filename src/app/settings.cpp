@@ -26,6 +26,9 @@ struct Reader {
     const QVariant read = file.value(key);
     if (read.typeId() == QMetaType::QPoint) value = read.toPoint();
   }
+  void operator()(const char* key, Language& value) const {
+    if (const auto read = LanguageNamed(file.value(key).toString())) value = *read;
+  }
 };
 
 struct Writer {
@@ -39,9 +42,20 @@ struct Writer {
     else
       file.remove(key);
   }
+  void operator()(const char* key, Language value) const { file.setValue(key, LanguageName(value)); }
 };
 
 }  // namespace
+
+QString LanguageName(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+std::optional<Language> LanguageNamed(const QString& name) {
+  if (name == QLatin1String("ja")) return Language::Japanese;
+  if (name == QLatin1String("en")) return Language::English;
+  return std::nullopt;
+}
 
 SettingsFile SettingsFile::User() {
   return SettingsFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

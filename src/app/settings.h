@@ -1,11 +1,13 @@
 // The player's settings, kept in an INI file between sessions: music volume and mute, the
-// window's scale, full screen and position, and the key hints. A value that cannot be read,
+// window's scale, full screen and position, the key hints and the language. A value that cannot be read,
 // or a file that cannot, gives the default.
 #pragma once
 
 #include <QPoint>
 #include <QString>
 #include <optional>
+
+#include "core/game.h"
 
 namespace np {
 
@@ -19,6 +21,7 @@ struct Settings {
   bool fullScreen = false;
   std::optional<QPoint> position;  // the window's top-left corner when it last closed
   bool keyHints = true;
+  Language language = Language::Japanese;
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -33,7 +36,12 @@ void ForEachSetting(Settings& s, Field&& field) {
   field("window/fullScreen", s.fullScreen);
   field("window/position", s.position);
   field("keys/hints", s.keyHints);
+  field("general/language", s.language);
 }
+
+// A language as the settings, N_PETL_LANG and the scripts of n_petl-drive write it: "ja", "en".
+QString LanguageName(Language language);
+std::optional<Language> LanguageNamed(const QString& name);
 
 class SettingsFile {
  public:

@@ -1,16 +1,12 @@
-// The English edition's words for every text the program writes, under the Japanese text.
-// A format keeps one {} per value; its English may number them to change their order.
-// Log lines fit the log's width: at most 38 characters with the longest name they take.
+// The English edition's words for the game's log lines, banners, boxes and captions, under the
+// Japanese text (the window's own texts are in catalogue_window.h). A format keeps one {} per
+// value; its English may number them to change their order. Each line fits the log's width:
+// at most 38 characters with the names and numbers it takes.
 #pragma once
 
-#include <string_view>
+#include "core/catalogue_entry.h"
 
 namespace np {
-
-struct CatalogueEntry {
-  std::string_view japanese;
-  std::string_view english;
-};
 
 inline constexpr CatalogueEntry kCatalogueEntries[] = {
     // Names.
@@ -77,11 +73,7 @@ inline constexpr CatalogueEntry kCatalogueEntries[] = {
     {"ロードしました。", "Loaded."},
     {"ロード完了", "Load complete"},
     {"Do you go to the another?", "Go on to the Another stage?"},
-    {"セーブデータ改ざんの痕跡を確認しました。ゲームを終了します。",
-     "The save data has been tampered with. The game will end."},
     {"データを読み込めません。", "The game's data cannot be read."},
-    {"予想外のエラーです。『エラー{}番』\r作成者に連絡して下さい。",
-     "An unexpected error occurred. (Error {})\rPlease contact the author."},
 
     // Battles.
     {"ＳｔａｒＥｎｅｍｙ", "Star Enemy"},

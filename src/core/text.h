@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "core/catalogue_window.h"
 #include "core/game.h"
 
 namespace np {
@@ -27,6 +28,9 @@ class Key {
     for (const CatalogueEntry& e : kCatalogueEntries) {
       if (e.japanese == japanese) return e.english;
     }
+    for (const CatalogueEntry& e : kWindowTexts) {
+      if (e.japanese == japanese) return e.english;
+    }
     NoEnglishTextInTheCatalogue();  // not a constant expression: the build stops here
     return {};
   }
@@ -41,16 +45,22 @@ constexpr std::string_view Text(Language language, Key key) {
   return language == Language::English ? key.English() : key.Japanese();
 }
 
-// The text, or the format filled with `args`, in the game's language. A format's English may
-// take its values in another order ("{1} ... {0}").
+// The text, or the format filled with `args`, in `language`. A format's English may take its
+// values in another order ("{1} ... {0}").
 template <class... Args>
-std::string Say(const Game& g, Key key, const Args&... args) {
-  const std::string_view text = Text(g.language, key);
+std::string Say(Language language, Key key, const Args&... args) {
+  const std::string_view text = Text(language, key);
   if constexpr (sizeof...(Args) == 0) {
     return std::string(text);
   } else {
     return fmt::format(fmt::runtime(text), args...);
   }
+}
+
+// The same in the language of the game being played.
+template <class... Args>
+std::string Say(const Game& g, Key key, const Args&... args) {
+  return Say(g.language, key, args...);
 }
 
 // The names every edition writes in many texts.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,29 +26,35 @@ std::vector<std::string> Placeholders(std::string_view text) {
   return found;
 }
 
-// Texts shown in message boxes, which wrap, rather than in the log or a caption.
-const std::set<std::string_view> kBoxTexts = {
-    "セーブデータ改ざんの痕跡を確認しました。ゲームを終了します。",
-    "予想外のエラーです。『エラー{}番』\r作成者に連絡して下さい。",
-};
+// The same values in the same number, the English free to number them to reorder them.
+void ExpectSameValues(const CatalogueEntry& e) {
+  const auto japanese = Placeholders(e.japanese);
+  auto english = Placeholders(e.english);
+  ASSERT_EQ(english.size(), japanese.size());
+  if (std::any_of(english.begin(), english.end(), [](auto& p) { return p != "{}"; })) {
+    std::sort(english.begin(), english.end());
+    for (std::size_t i = 0; i < english.size(); ++i)
+      EXPECT_EQ(english[i], "{" + std::to_string(i) + "}");
+  }
+}
 
-TEST(Catalogue, EachTextOnceWithTheSameValuesAndFittingTheLog) {
+TEST(Catalogue, EachTextOnceWithTheSameValues) {
   std::set<std::string_view> seen;
+  using Table = std::span<const CatalogueEntry>;
+  for (Table table : {Table(kCatalogueEntries), Table(kWindowTexts)}) {
+    for (const CatalogueEntry& e : table) {
+      SCOPED_TRACE(std::string(e.japanese));
+      EXPECT_TRUE(seen.insert(e.japanese).second) << "said twice";
+      EXPECT_EQ(e.english.empty(), e.japanese.empty());
+      ExpectSameValues(e);
+    }
+  }
+}
+
+TEST(Catalogue, LogLinesAndCaptionsFitTheLog) {
   for (const CatalogueEntry& e : kCatalogueEntries) {
     SCOPED_TRACE(std::string(e.japanese));
-    EXPECT_TRUE(seen.insert(e.japanese).second) << "said twice";
-    EXPECT_EQ(e.english.empty(), e.japanese.empty());
-    // The English may number its values to reorder them, but takes as many.
-    const auto japanese = Placeholders(e.japanese);
-    auto english = Placeholders(e.english);
-    ASSERT_EQ(english.size(), japanese.size());
-    if (std::any_of(english.begin(), english.end(), [](auto& p) { return p != "{}"; })) {
-      std::sort(english.begin(), english.end());
-      for (std::size_t i = 0; i < english.size(); ++i)
-        EXPECT_EQ(english[i], "{" + std::to_string(i) + "}");
-    }
-    // A line of the log or a caption, with an eight-character name or number in each place.
-    if (kBoxTexts.count(e.japanese)) continue;
+    // With an eight-character name or number in each place.
     const std::string filled = std::regex_replace(std::string(e.english), std::regex(R"(\{[0-9]*\})"),
                                                   "Stardust");
     std::size_t start = 0;
