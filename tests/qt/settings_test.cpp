@@ -29,6 +29,7 @@ Settings Changed() {
   s.fullScreen = true;
   s.position = QPoint(120, -40);
   s.keyHints = false;
+  s.language = Language::English;
   return s;
 }
 
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "[music]\nvolume=loud\nmuted=maybe\n[window]\nscale=2.5\nfullScreen=1\n",
                       "[music]\nvolume=101\n[window]\nscale=-1\nposition=@Point(12\n",
                       "[window]\nposition=@Rect(1 2 3 4)\n[keys]\nhints=\n",
+                      "[general]\nlanguage=fr\n",
                       "[music\nvolume=35\n"));
 
 TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileGivesTheDefaults) {

@@ -20,15 +20,17 @@
 
 namespace np::testing {
 
-// A program folder holding the game's data files.
+// A program folder holding the game's data files, both editions'.
 class ProgramFolder {
  public:
   ProgramFolder() {
     QDir root(dir_.path());
-    root.mkpath("dat");
-    const QDir data(QStringLiteral(N_PETL_QT_DAT));
-    for (const QString& name : data.entryList({"*.dat"}, QDir::Files))
-      QFile::copy(data.filePath(name), root.filePath("dat/" + name));
+    for (const QString folder : {"dat", "dat/en"}) {
+      root.mkpath(folder);
+      const QDir data(QStringLiteral(N_PETL_QT_DAT "/..") + "/" + folder);
+      for (const QString& name : data.entryList({"*.dat"}, QDir::Files))
+        QFile::copy(data.filePath(name), root.filePath(folder + "/" + name));
+    }
   }
   std::filesystem::path path() const { return dir_.path().toStdString(); }
 
