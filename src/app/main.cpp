@@ -75,7 +75,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 void PrintHelp() {
   std::fputs(kUsage, stdout);
   std::fputs(
-      "ノックターン★ペタル (Nocturne Petal), a role-playing game with Japanese text.\n"
+      "ノックターン★ペタル (Nocturne★Petal), a role-playing game with Japanese text.\n"
       "\n"
       "  --help     print this help and exit\n"
       "  --version  print the version and exit\n"
