@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,18 @@ std::string Say(Language language, Key key, const Args&... args) {
 template <class... Args>
 std::string Say(const Game& g, Key key, const Args&... args) {
   return Say(g.language, key, args...);
+}
+
+// Says it over `out`, reusing its room: the captions rewritten at every press allocate nothing.
+template <class... Args>
+void SayInto(std::string& out, const Game& g, Key key, const Args&... args) {
+  const std::string_view text = Text(g.language, key);
+  out.clear();
+  if constexpr (sizeof...(Args) == 0) {
+    out.append(text);
+  } else {
+    fmt::format_to(std::back_inserter(out), fmt::runtime(text), args...);
+  }
 }
 
 // The names every edition writes in many texts.

@@ -21,9 +21,10 @@ double GaugeWidth(Long hp, Long maxHp) {
   return static_cast<double>(hp) * kGaugeWidth / static_cast<double>(maxHp);
 }
 
-std::string Block(const Game& g, const std::string& name, long level, long hp, long maxHp,
-                  long mp, long maxMp) {
-  return Say(g, "{}  LV{}\rＨＰ：{}／{}\r\rＭＰ：{}／{}", name, level, hp, maxHp, mp, maxMp);
+void WriteBlock(std::string& caption, const Game& g, std::string_view name, long level, long hp,
+                long maxHp, long mp, long maxMp) {
+  SayInto(caption, g, "{}  LV{}\rＨＰ：{}／{}\r\rＭＰ：{}／{}", name, level, hp, maxHp, mp,
+          maxMp);
 }
 
 constexpr std::array<Rgb, 6> kTensionLit = {
@@ -32,26 +33,30 @@ constexpr std::array<Rgb, 6> kTensionLit = {
 
 }  // namespace
 
-std::string DistanceText(const Game& g) {
+void WriteDistance(Game& g) {
   const GameState& s = g.s;
-  return Say(g, "{}光年走破\r残り{}ナノ秒\r堕とした星：{}コ", s.LightYears, s.TimeLeft,
-             s.StarsDropped);
+  SayInto(g.f.Label8->caption, g, "{}光年走破\r残り{}ナノ秒\r堕とした星：{}コ", s.LightYears,
+          s.TimeLeft, s.StarsDropped);
 }
 
 void RefreshStatus(Game& g) {
   GameState& s = g.s;
   Form& f = g.f;
-  f.Label2->caption = Block(g, Say(g, kHero), s.Level, s.HP, s.MaxHP, s.MP, s.MaxMP);
+  WriteBlock(f.Label2->caption, g, Text(g.language, kHero), s.Level, s.HP, s.MaxHP, s.MP,
+             s.MaxMP);
   f.Shape2->width = GaugeWidth(s.HP, s.MaxHP);
-  f.Label6->caption = Say(g, "{}  >>攻撃力{}", s.WeaponNames[s.WeaponNo], s.WeaponPowers[s.WeaponNo]);
-  f.Label7->caption = Say(g, "星くず：     {}Ｐｓ．", s.Stardust);
-  f.Label8->caption = DistanceText(g);
-  f.Label9->caption = "stage" + StageText(s.StageNo);
-  f.Label10->caption = Say(g, "『{}』", s.StageNo < kStages ? s.StageNames[s.StageNo] : "");
-  f.Label13->caption = Say(g, "Exp：{}／100", s.Exp);
+  SayInto(f.Label6->caption, g, "{}  >>攻撃力{}", s.WeaponNames[s.WeaponNo],
+          s.WeaponPowers[s.WeaponNo]);
+  SayInto(f.Label7->caption, g, "星くず：     {}Ｐｓ．", s.Stardust);
+  WriteDistance(g);
+  f.Label9->caption.assign("stage").append(StageText(s.StageNo));
+  const std::string_view stageName =
+      s.StageNo < kStages ? std::string_view(s.StageNames[s.StageNo]) : std::string_view();
+  SayInto(f.Label10->caption, g, "『{}』", stageName);
+  SayInto(f.Label13->caption, g, "Exp：{}／100", s.Exp);
   if (!s.EnemyName.empty()) {
-    f.Label3->caption = Block(g, s.EnemyName, s.EnemyLevel, s.EnemyHP, s.EnemyMaxHP, s.EnemyMP,
-                              s.EnemyMaxMP);
+    WriteBlock(f.Label3->caption, g, s.EnemyName, s.EnemyLevel, s.EnemyHP, s.EnemyMaxHP,
+               s.EnemyMP, s.EnemyMaxMP);
     f.Shape3->width = GaugeWidth(s.EnemyHP, s.EnemyMaxHP);
   } else {
     f.Label3->caption.clear();
