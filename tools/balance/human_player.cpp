@@ -49,8 +49,7 @@ void HumanPlayer::Act(Hands& hands) {
 }
 
 // An ordinary enemy is fled from in the red zone unless its own bar is nearly empty; a boss is
-// met with an angel below half HP, every special attack in hand, and a laugh when that is what
-// brings an owned special attack into the hand.
+// met with an angel below half HP and every special attack in hand.
 bool HumanPlayer::Battle(Hands& hands) {
   const GameState& s = hands.game().s;
   if (s.EnemyNo != kBossSlot) {
@@ -61,7 +60,7 @@ bool HumanPlayer::Battle(Hands& hands) {
   if (s.HP < s.MaxHP / 2 && s.MP >= kAngelMp && hands.ClickPanel(kAngel)) return true;
   for (int code = kLastSpecial; code >= kFirstSpecial; --code)
     if (hands.ClickPanel(code)) return true;
-  return s.Tension == 0 && s.StagePanels[kFirstSpecial] > 0 && hands.ClickPanel(kLaugh);
+  return false;
 }
 
 // Below half HP, or short of full when the clock is nearly out: the inn when it is in hand and
@@ -78,8 +77,9 @@ bool HumanPlayer::Walk(Hands& hands) {
 }
 
 // The next weapon whenever it is affordable; angels and TgFg only with what the weapon leaves.
-// The skill shop opens only at Tension 1, so one laugh opens it, and a rest closes it again once
-// nothing more can be bought there.
+// TgFg is sold and dealt only at Tension 1: one laugh opens the skill shop, and a rest closes it
+// once nothing more can be bought there; when the clock is nearly out, one laugh brings an
+// owned TgFg into the boss's hands.
 bool HumanPlayer::Shop(Hands& hands) {
   const GameState& s = hands.game().s;
   long weapon = NextWeaponPrice(s);
@@ -88,10 +88,11 @@ bool HumanPlayer::Shop(Hands& hands) {
   long angel = NextAngelPrice(s);
   if (angel >= 0 && s.Stardust >= angel + reserve && hands.ClickPanel(kMagicShop)) return true;
   long skill = NextTgFgPrice(s);
-  bool canBuy = skill >= 0 && s.Stardust >= skill + reserve && s.TimeLeft > kNearlyOut;
-  if (s.Tension == 0) return canBuy && hands.ClickPanel(kLaugh);
+  bool canBuy = skill >= 0 && s.Stardust >= skill + reserve;
+  bool forBoss = s.TimeLeft <= kNearlyOut && s.StagePanels[kFirstSpecial] > 0;
+  if (s.Tension == 0) return (canBuy || forBoss) && hands.ClickPanel(kLaugh);
   if (canBuy) return hands.ClickPanel(kSkillShop);
-  return hands.PressSecond("ひといき");
+  return !forBoss && hands.PressSecond("ひといき");
 }
 
 }  // namespace
