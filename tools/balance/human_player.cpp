@@ -1,5 +1,6 @@
-// The human player: a person at a relaxed pace who reads the story, walks at Tension 0 and
-// judges by the bars on the screen rather than by the numbers behind them.
+// The human player: a person at a relaxed pace who reads the story, walks at Tension 0 (1 only
+// to buy or bring out a special attack) and judges by the bars on the screen rather than by
+// the numbers behind them.
 #include <algorithm>
 
 #include "player.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -97,8 +98,8 @@ std::string PlotSvg(const std::vector<NamedReport>& runs, unsigned long seed) {
   std::string svg = fmt::format(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" "
       "font-family=\"sans-serif\" font-size=\"10\">\n"
-      "<rect width=\"100%\" height=\"100%\" fill=\"#101828\"/>\n",
-      2 * kW, kH + 16);
+      "<rect width=\"{}\" height=\"{}\" fill=\"#101828\"/>\n",
+      2 * kW, kH + 16, 2 * kW, kH + 16);
   // The legend: one swatch per policy with its number of games, then the seed.
   double x = kLeft;
   for (size_t k = 0; k < runs.size(); ++k) {

@@ -24,9 +24,9 @@ std::unique_ptr<Player> MakePlayer(Policy policy) {
   switch (policy) {
     case Policy::Careful: return MakeCarefulPlayer();
     case Policy::Human: return MakeHumanPlayer();
-    case Policy::Naive: break;
+    case Policy::Naive: return MakeNaivePlayer();
   }
-  return MakeNaivePlayer();
+  return nullptr;
 }
 
 // A fresh folder for the one save the Another stage is resumed from.

@@ -1,6 +1,11 @@
 # Runs a short balance simulation of every policy and checks that it ends well, prints each
-# policy's whole table with the Another row (played by someone), and plots all three.
-execute_process(COMMAND "${BALANCE}" --base "${BASE}" --games 20 --seed 1
+# policy's whole table with the Another row (played by someone), plots all three, and leaves
+# none of the saves it resumed the Another stage from in the temporary folder.
+get_filename_component(temp "${SVG}.tmp" ABSOLUTE)
+file(REMOVE_RECURSE "${temp}")
+file(MAKE_DIRECTORY "${temp}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "TMPDIR=${temp}"
+                        "${BALANCE}" --base "${BASE}" --games 20 --seed 1
                         --policy careful,human,naive --svg "${SVG}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
@@ -28,3 +33,7 @@ foreach(expected "^<svg " "careful \\(20 games\\)" "human \\(20 games\\)" "naive
     message(FATAL_ERROR "the plot lacks '${expected}':\n${svg}")
   endif()
 endforeach()
+file(GLOB leftovers "${temp}/*")
+if(leftovers)
+  message(FATAL_ERROR "left behind in the temporary folder: ${leftovers}")
+endif()
