@@ -1,4 +1,4 @@
-// Sums up many games: per stage and overall, as a table and as a small SVG plot.
+// Sums up many games of one policy, per stage and overall, as a table.
 #pragma once
 
 #include <array>
@@ -11,15 +11,19 @@ namespace np::balance {
 
 class Report {
  public:
+  explicit Report(const std::array<StageLevels, kStages>& levels) : levels_(levels) {}
+
   void Add(const GameRecord& game);
 
   // The table, headed by what was run.
   std::string Table(const std::string& policy, unsigned long seed, double wallSeconds) const;
-  // Two charts side by side: the boss beaten per stage and the hero's level on arrival.
-  std::string Svg(const std::string& policy, unsigned long seed) const;
 
   int games() const { return games_; }
   int capped() const { return capped_; }
+  const StageLevels& levels(int stage) const { return levels_[static_cast<size_t>(stage)]; }
+  int Reached(int stage) const { return stages_[static_cast<size_t>(stage)].reached; }
+  double BeatenPercent(int stage) const;
+  double MeanLevel(int stage) const;
 
  private:
   struct Stage {
@@ -29,10 +33,9 @@ class Report {
     std::vector<int> levels;
     std::vector<double> minutes;
   };
-  double BeatenPercent(const Stage& st) const;
-  static double Mean(const std::vector<double>& v);
 
-  std::array<Stage, kMainStages> stages_{};
+  std::array<StageLevels, kStages> levels_;
+  std::array<Stage, kStages> stages_{};
   int games_ = 0;
   int won_ = 0;
   int capped_ = 0;

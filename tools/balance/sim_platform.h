@@ -1,10 +1,11 @@
-// The simulator's platform: a fast seeded generator, boxes answered at once (No to the save
-// question, OK to the rest), a sequencer that plays nothing, and Quit remembered.
+// The simulator's platform: a fast seeded generator, boxes answered at once (No to a question
+// unless told otherwise, OK to the rest), a sequencer that plays nothing, and Quit remembered.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "music/sequencer.h"
 #include "core/platform.h"
@@ -78,11 +79,15 @@ class SimPlatform : public Platform {
   void Randomize() override {}
   BoxAnswer MessageBox(const std::string&, const std::string&, BoxButtons buttons,
                        BoxIcon) override {
-    return buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
+    if (buttons == BoxButtons::Ok) return BoxAnswer::Ok;
+    return yes_ ? BoxAnswer::Yes : BoxAnswer::No;
   }
   Sequencer& MidiSequencer() override { return sequencer_; }
   void Quit(ExitStatus) override { quit_ = true; }
   std::filesystem::path BaseFolder() const override { return base_; }
+  std::filesystem::path SaveFolder() const override {
+    return saveFolder_.empty() ? base_ : saveFolder_;
+  }
 
   void OnLog(const std::string& text) override {
     if (trace_) std::printf("log %s\n", text.c_str());
@@ -90,13 +95,17 @@ class SimPlatform : public Platform {
 
   bool quitCalled() const { return quit_; }
   void TraceTo(bool on) { trace_ = on; }
+  void AnswerYes(bool yes) { yes_ = yes; }
+  void SaveTo(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
 
  private:
   std::filesystem::path base_;
+  std::filesystem::path saveFolder_;
   FastRandom random_;
   QuietSequencer sequencer_;
   bool quit_ = false;
   bool trace_ = false;
+  bool yes_ = false;
 };
 
 }  // namespace np::balance
