@@ -34,6 +34,8 @@ struct Game {
   // language until it returns to the title.
   Language language = Language::Japanese;
   Language chosenLanguage = Language::Japanese;
+  // What the status display was last written from, kept by the status display itself.
+  std::shared_ptr<void> statusShown;
   bool ended = false;             // the program has ended; no entry point runs any more
 };
 

@@ -11,6 +11,7 @@
 
 #include "core/catalogue.h"
 #include "core/text.h"
+#include "journey/journey.h"
 #include "testing/fake_platform.h"
 
 namespace np {
@@ -73,6 +74,23 @@ TEST(Catalogue, EachEditionSaysItsOwnWords) {
   EXPECT_EQ(Say(g, "{}に {} ダメージ！", "Moon Rabbit", 12), "Moon Rabbit takes 12 damage!");
   EXPECT_EQ(HeroLine(g, "{}「だりー」"), "Stardust: Ugh, so tired.");
   EXPECT_EQ(HeroLine(g, "ひといき入れた。"), "Took a breather.") << "a line with no place for the name";
+}
+
+// The status display rewrites only captions whose values changed; a new language is a change.
+TEST(Catalogue, TheStatusDisplayFollowsTheLanguage) {
+  test::FakePlatform platform;
+  Game g(platform);
+  g.s.Level = 3;
+  g.s.MaxHP = g.s.HP = 40;
+  RefreshStatus(g);
+  EXPECT_EQ(g.f.Label2->caption, "スターダスト  LV3\rＨＰ：40／40\r\rＭＰ：0／0");
+  g.language = Language::English;
+  RefreshStatus(g);
+  EXPECT_EQ(g.f.Label2->caption, "Stardust  LV3\rHP: 40/40\r\rMP: 0/0");
+  EXPECT_EQ(g.f.Label13->caption, "Exp: 0/100");
+  g.s.HP = 39;
+  RefreshStatus(g);
+  EXPECT_EQ(g.f.Label2->caption, "Stardust  LV3\rHP: 39/40\r\rMP: 0/0");
 }
 
 }  // namespace
