@@ -127,7 +127,7 @@ void GameWindow::Refresh() {
   if (ended_) return;
   SyncTimers();
   setWindowTitle(Utf8(game_.f.Form1->caption));
-  canvas_->update();
+  canvas_->ShowChanges();
 }
 
 Element& GameWindow::ModelTimer(int n) const {
