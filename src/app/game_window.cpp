@@ -30,7 +30,7 @@ QString BoxText(const std::string& text) {
   return t;
 }
 
-// The window's icon: the title's star in yellow.
+// The window's icon when the icon theme has none of the game's: the title's star in yellow.
 QIcon StarIcon() {
   QPixmap star(64, 64);
   star.fill(Qt::transparent);
@@ -52,7 +52,7 @@ GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
       canvas_(new FormCanvas(game_.f, this)) {
   platform.Attach(this);
   setWindowTitle(Utf8(game_.f.Form1->caption));
-  setWindowIcon(StarIcon());
+  setWindowIcon(QIcon::fromTheme(QStringLiteral(N_PETL_APP_ID), StarIcon()));
   setCentralWidget(canvas_);
   BuildMenu();
 
