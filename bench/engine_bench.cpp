@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testing/fake_platform.h"
+#include "walking.h"
 #include "files/files.h"
 #include "shell/entry.h"
 #include "core/game.h"
@@ -26,23 +27,13 @@ double MedianMicroseconds(std::vector<double>& seconds) {
   return *middle * 1e6;
 }
 
-// A new game on its first walking screen with no event running, as the player reaches it:
-// start, skip the opening story, then press through the stage's opening lines.
-bool StartWalking(Game& g) {
-  Form_Load(g);
-  Click(g, *g.f.Command2);
-  Click(g, *g.f.Command4);
-  for (int press = 0; press < 20 && !g.s.EventKind.empty(); ++press) Click(g, *g.f.Command1[0]);
-  return !g.ended && g.s.ScreenMode == 0 && g.s.EventKind.empty();
-}
-
 // One tick of the automatic-play timer at Tension 5 while walking. Every press starts from the
 // same walking state (restored outside the timed part); the draws go on, so presses meet what
 // steps meet: mostly a plain step, sometimes an enemy.
 void BM_PressAtTension5(benchmark::State& state) {
   test::FakePlatform platform(kBase);
   Game g(platform);
-  if (!StartWalking(g)) {
+  if (!bench::StartWalking(g)) {
     state.SkipWithError("no walking screen: the program folder lacks the game's data");
     return;
   }
