@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/form_canvas.h"
+#include "app/key_hints.h"
 #include "core/game.h"
 #include "offscreen_app.h"
 #include "shell/entry.h"
@@ -53,6 +54,29 @@ void BM_CanvasRepaintOpening(benchmark::State& state) {
   Repaint(state, g.f);
 }
 BENCHMARK(BM_CanvasRepaintOpening)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A full repaint of the walking screen at scale 2 without (0) and with (1) the key hints,
+// whose every tag asks the hit test whether its element is reachable.
+void BM_CanvasRepaintKeyHints(benchmark::State& state) {
+  bench::EnsureApplication();
+  test::FakePlatform platform(std::filesystem::path(N_PETL_BENCH_BASE));
+  Game g(platform);
+  if (!bench::StartWalking(g)) {
+    state.SkipWithError("no walking screen: the program folder lacks the game's data");
+    return;
+  }
+  FormCanvas canvas(g.f);
+  if (state.range(0) == 1) canvas.paintOver = [&g](QPainter& p) { PaintKeyHints(p, g.f); };
+  canvas.resize(static_cast<int>(std::lround(kClientWidth * 2)),
+                static_cast<int>(std::lround(kClientHeight * 2)));
+  QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+  canvas.render(&target);
+  for (auto _ : state) {
+    canvas.render(&target);
+    benchmark::DoNotOptimize(target.constBits());
+  }
+}
+BENCHMARK(BM_CanvasRepaintKeyHints)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace np

@@ -2,33 +2,26 @@
 // the weapons, an enemy file or a stage file. The first byte picks the file and the stage;
 // the rest is the file. The game's own entry wrapper handles an unreadable file, as it would
 // in the game, and the text layer's own promises are checked on the way.
-#include <unistd.h>
-
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "testing/fake_platform.h"
+#include "core/game.h"
 #include "files/files.h"
 #include "files/sjis.h"
-#include "core/game.h"
+#include "testing/fake_platform.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 void Check(bool condition) {
   if (!condition) std::abort();
-}
-
-void WriteFile(const fs::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Check(out.good());
 }
 
 // A well-formed names file and weapon list, so that either one can be the file under test.
@@ -39,18 +32,27 @@ std::string GoodNames() {
 }
 const std::string kGoodWeapons = "\"Stick\r\n25\r\nSword\r\n30\r\n\"\r\n";
 
-// The program folder of this process. It lives only while an input runs, since libFuzzer may
-// end the process without running exit handlers; in memory where the system has a memory file
-// system, as every input is written to it.
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    const fs::path shm = "/dev/shm";
-    const fs::path root = fs::is_directory(shm) ? shm : fs::temp_directory_path();
-    return root / ("n_petl_fuzz_dat." + std::to_string(getpid()));
-  }();
-  return folder;
-}
+// The program folder's files in memory, by file name: each input is read as the game reads a
+// file, without touching the disk.
+class MemoryFiles : public np::FileOps {
+ public:
+  int Read(const std::filesystem::path& file, std::size_t limit,
+           std::vector<unsigned char>& bytes) override {
+    bytes.clear();
+    const auto it = files.find(file.filename().string());
+    if (it == files.end()) return ENOENT;
+    const std::string& content = it->second;
+    bytes.assign(content.begin(), content.begin() + std::min(limit, content.size()));
+    return 0;
+  }
+  std::map<std::string, std::string> files;
+};
 
+class FuzzPlatform : public np::test::FakePlatform {
+ public:
+  np::FileOps& Files() override { return memory; }
+  MemoryFiles memory;
+};
 // Cutting a text into records and joining them again gives the text back.
 void CheckRecords(std::string text) {
   const std::string whole = text;
@@ -85,37 +87,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // One game for every input: what the readers do depends only on the file and the stage
   // number, and building the window model anew would take most of each run.
-  static np::test::FakePlatform platform(Folder());
+  static FuzzPlatform platform;
   static np::Game g(platform);
   g.ended = false;
   platform.quit = false;
   platform.boxes.clear();
-  const fs::path dat = Folder() / "dat";
-  fs::create_directories(dat);
+  auto& files = platform.memory.files;
+  files.clear();
   g.s.StageNo = static_cast<np::Byte>(stage);
   switch (kind) {
     case 0:
-      WriteFile(dat / "STnam.dat", file);
-      WriteFile(dat / "Weapon.dat", kGoodWeapons);
+      files["STnam.dat"] = file;
+      files["Weapon.dat"] = kGoodWeapons;
       np::Enter(g, [&] { np::LoadNamesAndWeapons(g); });
       break;
     case 1:
-      WriteFile(dat / "STnam.dat", GoodNames());
-      WriteFile(dat / "Weapon.dat", file);
+      files["STnam.dat"] = GoodNames();
+      files["Weapon.dat"] = file;
       np::Enter(g, [&] { np::LoadNamesAndWeapons(g); });
       break;
     case 2:
-      WriteFile(dat / ("enemy" + std::to_string(stage) + ".dat"), file);
+      files["enemy" + std::to_string(stage) + ".dat"] = file;
       np::Enter(g, [&] { np::LoadEnemyFile(g); });
       break;
     default:
-      WriteFile(dat / ("stage" + std::to_string(stage) + ".dat"), file);
+      files["stage" + std::to_string(stage) + ".dat"] = file;
       np::Enter(g, [&] { np::LoadStageFile(g); });
       break;
   }
   // A file the game cannot read ends it with exactly one message, and only then.
   Check(g.ended == platform.quit);
   Check(!g.ended || platform.boxes.size() == 1);
-  fs::remove_all(Folder());
   return 0;
 }

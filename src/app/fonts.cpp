@@ -28,4 +28,10 @@ QFont FormFont(const Element& e) {
   return font;
 }
 
+QFont ReadingFont() {
+  QFont font(QString::fromLatin1(kGothic));
+  font.setPointSize(11);
+  return font;
+}
+
 }  // namespace np

@@ -19,4 +19,7 @@ QString FontFamily(const std::string& gameName);
 // screen, whatever the screen's resolution.
 QFont FormFont(const Element& e);
 
+// The font of the game's texts shown outside the form: the log's history and How to play.
+QFont ReadingFont();
+
 }  // namespace np

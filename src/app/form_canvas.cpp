@@ -65,7 +65,14 @@ QRect FormCanvas::WidgetRect(const Area& area) const {
 }
 
 void FormCanvas::ShowChanges() {
-  for (const Area& area : changes_.Take()) update(WidgetRect(area));
+  const std::vector<Area> areas = changes_.Take();
+  // What paints over the form may hang on more than the elements that changed (a key hint on
+  // whether its element can be reached): any change paints it all.
+  if (paintOver && !areas.empty()) {
+    update();
+    return;
+  }
+  for (const Area& area : areas) update(WidgetRect(area));
 }
 
 void FormCanvas::SetPressed(Element* e) {
@@ -90,6 +97,14 @@ void FormCanvas::paintEvent(QPaintEvent* event) {
   const QRectF area = QRectF(event->rect()).translated(-offset);
   painter_.Paint(p, form_, *style(), this, pressed_,
                  QRectF(area.topLeft() / s, area.size() / s).adjusted(-1, -1, 1, 1));
+  if (paintOver) paintOver(p);
+}
+
+void FormCanvas::OverrideTextColour(const Element* e, QColor colour) {
+  if (!painter_.OverrideTextColour(e, colour)) return;
+  for (const Element* shown : {overridden_, e})
+    if (shown) update(WidgetRect(AreaOf(*shown)));
+  overridden_ = e;
 }
 
 Element* FormCanvas::ElementAt(QPointF widgetPoint) const {

@@ -35,10 +35,15 @@ class FormCanvas : public QWidget {
 
   const FormPainter& painter() const { return painter_; }
 
+  // Draws label `e`'s text in `colour` instead of its own; null for none.
+  void OverrideTextColour(const Element* e, QColor colour);
+
   // A press and release on the same element.
   std::function<void(Element&)> onClick;
   // The mouse moved over an element.
   std::function<void(Element&)> onMove;
+  // Paints over the form, in form pixels from the client area's top-left corner.
+  std::function<void(QPainter&)> paintOver;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +63,7 @@ class FormCanvas : public QWidget {
   FormChanges changes_;
   int preferredScale_ = 1;
   Element* pressed_ = nullptr;
+  const Element* overridden_ = nullptr;  // the label drawn in another colour
 };
 
 }  // namespace np

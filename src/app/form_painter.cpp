@@ -141,7 +141,7 @@ void FormPainter::PaintCaption(QPainter& p, const Element& e, QPointF at, const 
     p.save();
     p.setClipRect(clip, Qt::IntersectClip);
   }
-  p.setPen(ToQColor(e.foreColor));
+  p.setPen(&e == recoloured_ ? recolour_ : ToQColor(e.foreColor));
   for (const QGlyphRun& run : caption.runs) p.drawGlyphRun(at, run);
   if (clipped) p.restore();
 }

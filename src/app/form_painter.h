@@ -31,6 +31,14 @@ class FormPainter {
   // may be null.
   void Paint(QPainter& p, const Form& form, const QStyle& style, const QWidget* widget,
              const Element* pressed = nullptr, const QRectF& area = QRectF());
+  // Draws the text of label `e` in `colour` instead of its own; null for none. The model keeps
+  // its colour. False when that is what it drew already.
+  bool OverrideTextColour(const Element* e, QColor colour) {
+    if (e == recoloured_ && (!e || colour == recolour_)) return false;
+    recoloured_ = e;
+    recolour_ = colour;
+    return true;
+  }
 
   // The caption of a label or button as it is painted, relative to the element's top-left
   // corner in form pixels.
@@ -53,6 +61,8 @@ class FormPainter {
   const QStyle* style_ = nullptr;
   const QWidget* widget_ = nullptr;
   const Element* pressed_ = nullptr;
+  const Element* recoloured_ = nullptr;
+  QColor recolour_;
   QRectF area_;
   QTransform world_;
   qreal devicePixelRatio_ = 1;

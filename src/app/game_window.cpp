@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -10,10 +13,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/clock_warning.h"
 #include "app/fonts.h"
 #include "app/form_canvas.h"
+#include "app/help_window.h"
+#include "app/key_hints.h"
+#include "app/key_map.h"
+#include "app/panel_help.h"
 #include "app/qt_platform.h"
 #include "app/session_recorder.h"
+#include "app/settings_menu.h"
+#include "music/fluid_sequencer.h"
 #include "shell/entry.h"
 
 namespace np {
@@ -43,22 +53,32 @@ QIcon StarIcon() {
   return QIcon(star);
 }
 
+// Whether a window placed at `corner` shows its title bar on some screen.
+bool OnSomeScreen(QPoint corner) {
+  const QPoint titleBar = corner + QPoint(40, 10);
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(titleBar)) return true;
+  return false;
+}
+
 }  // namespace
 
-GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
+GameWindow::GameWindow(QtPlatform& platform, SettingsFile settings, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
       game_(platform),
-      canvas_(new FormCanvas(game_.f, this)) {
+      canvas_(new FormCanvas(game_.f, this)),
+      settingsFile_(std::move(settings)),
+      settings_(settingsFile_.Read()) {
   platform.Attach(this);
   setWindowTitle(Utf8(game_.f.Form1->caption));
   setWindowIcon(QIcon::fromTheme(QStringLiteral(N_PETL_APP_ID), StarIcon()));
   setCentralWidget(canvas_);
   BuildMenu();
+  clockWarning_ = new ClockWarning(*canvas_, game_);
+  new PanelToolTips(*canvas_, game_);
 
-  canvas_->onClick = [this](Element& e) {
-    Enter("click " + e.name, [&e](Game& g) { Click(g, e); });
-  };
+  canvas_->onClick = [this](Element& e) { ClickElement(e); };
   canvas_->onMove = [this](Element& e) {
     Enter("move " + e.name, [&e](Game& g) { MouseMove(g, e); });
   };
@@ -71,9 +91,11 @@ GameWindow::GameWindow(QtPlatform& platform, QWidget* parent)
     timers_[n - 1] = t;
   }
 
-  canvas_->SetPreferredScale(OpeningScale(*this));
-  const QSize canvasSize = canvas_->sizeHint();
-  resize(canvasSize.width(), canvasSize.height() + menuBar()->sizeHint().height());
+  keepSettings_.setSingleShot(true);
+  keepSettings_.setInterval(500);
+  connect(&keepSettings_, &QTimer::timeout, this, [this] { settingsFile_.Write(Kept()); });
+  if (settings_.position && OnSomeScreen(*settings_.position)) move(*settings_.position);
+  ApplySettings();
 }
 
 GameWindow::~GameWindow() {
@@ -81,19 +103,114 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::BuildMenu() {
-  auto command = [this](QAction* action, std::string_view caption) {
-    const std::string name(caption);
+  // A menu command: its caption names it to the game, and it shows in the game's language.
+  auto command = [this](QWidget* parent, Key caption, QList<QKeySequence> keys) {
+    QAction* action = parent->addAction(QString());
+    texts_.Add([action, caption](Language l) { action->setText(Words(l, caption)); });
+    action->setShortcuts(keys);
+    // Shortcuts work wherever the action sits, the menu bar's top level included.
+    addAction(action);
+    const std::string name(caption.Japanese());
     connect(action, &QAction::triggered, this,
             [this, name] { Enter("menu " + name, [&name](Game& g) { MenuCommand(g, name); }); });
   };
-  auto text = [](std::string_view caption) {
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  auto submenu = [this](Key title) {
+    QMenu* m = menuBar()->addMenu(QString());
+    texts_.Add([m, title](Language l) { m->setTitle(Words(l, title)); });
+    return m;
   };
-  QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル"));
-  for (std::string_view caption : {menu::kLoad, menu::kReset})
-    command(file->addAction(text(caption)), caption);
-  for (std::string_view caption : {menu::kQuit, menu::kVersion, menu::kPause})
-    command(menuBar()->addAction(text(caption)), caption);
+  auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+  QMenu* file = submenu("ファイル");
+  command(file, "ロード", {ctrl(Qt::Key_O)});
+  command(file, "リセット", {ctrl(Qt::Key_R)});
+  command(menuBar(), "ゲームの終了", {ctrl(Qt::Key_Q)});
+  command(menuBar(), "バージョン情報", {});
+  command(menuBar(), "タンマ", {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+
+  QMenu* settings = submenu("設定");
+  settingsMenu_ = new SettingsMenu(*settings, settings_, texts_, OpeningScale(*this), [this] {
+    ApplySettings();
+    keepSettings_.start();
+  });
+  addActions(settings->actions());
+
+  QMenu* help = submenu("ヘルプ");
+  QAction* howToPlay = help->addAction(QString(), this, [this] { ShowHelp(); });
+  texts_.Add([howToPlay](Language l) { howToPlay->setText(Words(l, "遊び方")); });
+  howToPlay->setShortcut(Qt::Key_F1);
+  QAction* history = help->addAction(QString(), this, [this] { ShowHistory(); });
+  texts_.Add([history](Language l) { history->setText(Words(l, "ログの履歴")); });
+  history->setShortcut(ctrl(Qt::Key_L));
+  addActions({howToPlay, history});
+}
+
+void GameWindow::ApplySettings() {
+  platform_.SetMusicGain(settings_.muted ? 0.0
+                                         : FluidSequencer::kDefaultGain * settings_.volume /
+                                               kMaxVolume);
+  canvas_->paintOver = settings_.keyHints ? std::function<void(QPainter&)>(
+                                                [this](QPainter& p) { PaintKeyHints(p, game_.f); })
+                                          : nullptr;
+  canvas_->update();
+  if (settings_.fullScreen != isFullScreen()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+  if (settings_.scale != appliedScale_) ApplyScale();
+  ApplyLanguage();
+  settingsMenu_->Show();
+}
+
+void GameWindow::ApplyLanguage() {
+  const Language wanted = settings_.language;
+  if (wanted == game_.chosenLanguage) return;
+  // The player chose this language: from now on it is the setting too.
+  languageKept_.reset();
+  Enter("lang " + LanguageName(wanted).toStdString(),
+        [wanted](Game& g) { ChooseLanguage(g, wanted); });
+}
+
+void GameWindow::OverrideLanguage(Language language) {
+  const Language kept = settings_.language;
+  settings_.language = language;
+  ApplyLanguage();
+  languageKept_ = kept;
+  settingsMenu_->Show();
+}
+
+void GameWindow::ApplyScale() {
+  appliedScale_ = settings_.scale;
+  const int fits = OpeningScale(*this);
+  canvas_->SetPreferredScale(settings_.scale > 0 ? std::min(settings_.scale, fits) : fits);
+  if (isFullScreen()) return;
+  const QSize canvasSize = canvas_->sizeHint();
+  resize(canvasSize.width(), canvasSize.height() + menuBar()->sizeHint().height());
+}
+
+void GameWindow::KeepSettings() {
+  keepSettings_.stop();
+  if (isVisible() && !isFullScreen() && !isMaximized()) settings_.position = pos();
+  settingsFile_.Write(Kept());
+}
+
+Settings GameWindow::Kept() const {
+  Settings kept = settings_;
+  if (languageKept_) kept.language = *languageKept_;
+  return kept;
+}
+
+void GameWindow::ShowHelp() {
+  if (!helpWindow_) helpWindow_ = new HelpWindow(texts_, this);
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
+}
+
+void GameWindow::ShowHistory() {
+  if (!historyWindow_) historyWindow_ = new LogHistoryWindow(history_, texts_, this);
+  historyWindow_->Open();
+}
+
+void GameWindow::OnLog(const std::string& text) {
+  history_.Add(text);
+  if (historyWindow_) historyWindow_->Append(history_.lines().back());
 }
 
 bool GameWindow::Start() {
@@ -107,6 +224,10 @@ void GameWindow::Tick(int n) {
   if (platform_.recorder() && openBoxes_ > 0) return;
   if (!ModelTimer(n).enabled) return;
   Enter("tick Timer" + std::to_string(n), [n](Game& g) { TimerTick(g, n); });
+}
+
+void GameWindow::ClickElement(Element& e) {
+  Enter("click " + e.name, [&e](Game& g) { Click(g, e); });
 }
 
 void GameWindow::Enter(std::string command, const std::function<void(Game&)>& entry) {
@@ -126,8 +247,26 @@ void GameWindow::Run(const std::function<void(Game&)>& entry) {
 void GameWindow::Refresh() {
   if (ended_) return;
   SyncTimers();
+  texts_.Write(game_.language);
   setWindowTitle(Utf8(game_.f.Form1->caption));
+  clockWarning_->Update();
+  NoteMusicProblem();
   canvas_->ShowChanges();
+}
+
+void GameWindow::NoteMusicProblem() {
+  if (musicProblemNoted_) return;
+  const std::string problem = platform_.MusicProblem();
+  if (problem.empty()) return;
+  musicProblemNoted_ = true;
+  auto* mark = new QLabel(QString::fromUtf8("♪×"), menuBar());
+  mark->setObjectName(QStringLiteral("musicProblem"));
+  texts_.Add([mark, problem](Language l) {
+    mark->setToolTip(QString::fromStdString(Say(l, "音楽は鳴りません（{}）", problem)));
+  });
+  mark->setContentsMargins(0, 0, 8, 0);
+  menuBar()->setCornerWidget(mark, Qt::TopRightCorner);
+  mark->show();
 }
 
 Element& GameWindow::ModelTimer(int n) const {
@@ -171,12 +310,14 @@ BoxAnswer GameWindow::ShowBox(const std::string& text, const std::string& captio
   return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
-void GameWindow::EndProgram() {
+void GameWindow::EndProgram(ExitStatus status) {
   if (ended_) return;
   ended_ = true;
+  exitCode_ = static_cast<int>(status);
+  KeepSettings();
   for (QTimer* t : timers_) t->stop();
   // Leaves every event loop, the ones of open boxes included.
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(exitCode_);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
@@ -193,6 +334,28 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     EndProgram();
   }
   event->accept();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  constexpr auto kCommandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  Element* target = event->modifiers() & kCommandKeys ? nullptr : KeyTarget(game_.f, event->key());
+  if (!target) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  // A held key clicks once: its repeats would run the game on faster than anyone reads.
+  if (!event->isAutoRepeat()) ClickElement(*target);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The desktop may leave full screen by itself.
+  if (event->type() == QEvent::WindowStateChange && settings_.fullScreen != isFullScreen()) {
+    settings_.fullScreen = isFullScreen();
+    settingsMenu_->Show();
+    keepSettings_.start();
+  }
 }
 
 int OpeningScale(const QWidget& window) {

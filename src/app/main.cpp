@@ -8,6 +8,8 @@
 
 #include "app/game_window.h"
 #include "app/qt_platform.h"
+#include "app/save_folder.h"
+#include "files/files.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 void PrintHelp() {
   std::fputs(kUsage, stdout);
   std::fputs(
-      "ノックターン★ペタル (Nocturne Petal), a role-playing game with Japanese text.\n"
+      "ノックターン★ペタル (Nocturne★Petal), a role-playing game with Japanese text.\n"
       "\n"
       "  --help     print this help and exit\n"
       "  --version  print the version and exit\n"
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(N_PETL_APP_ID));
 
   np::QtPlatform platform;
+  np::RemoveStaleTemporaries(np::ChooseSaveFolder(platform.BaseFolder()));
   // N_PETL_RECORD=FILE writes the session as a script of n_petl-drive.
   if (const QString record = qEnvironmentVariable("N_PETL_RECORD"); !record.isEmpty()) {
     if (!platform.Record(record.toStdString(), np::SeededDraws::ClockSeed())) {
@@ -132,8 +135,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  np::GameWindow window(platform);
-  if (!window.Start()) return 0;
+  np::GameWindow window(platform, np::SettingsFile::User());
+  // N_PETL_LANG=en|ja plays that edition in this run, whatever the settings say.
+  if (const auto language = np::LanguageNamed(qEnvironmentVariable("N_PETL_LANG")))
+    window.OverrideLanguage(*language);
+  if (!window.Start()) return window.ExitCode();
   window.show();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "app/qt_platform.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <fmt/format.h>
 
 #include "app/game_window.h"
@@ -41,15 +42,40 @@ BoxAnswer QtPlatform::MessageBox(const std::string& text, const std::string& cap
 }
 
 Sequencer& QtPlatform::MidiSequencer() {
-  if (!sequencer_) sequencer_ = std::make_unique<FluidSequencer>();
+  if (!sequencer_) {
+    sequencer_ = std::make_unique<FluidSequencer>();
+    if (musicGain_) sequencer_->SetGain(*musicGain_);
+  }
   return *sequencer_;
 }
 
-void QtPlatform::Quit() {
+void QtPlatform::SetMusicGain(double gain) {
+  musicGain_ = gain;
+  if (sequencer_) sequencer_->SetGain(gain);
+}
+
+std::string QtPlatform::MusicProblem() const {
+  std::string problem = sequencer_ ? sequencer_->Problem() : std::string();
+  if (problem.empty() && !missingMusic_.empty())
+    problem = "music file " + missingMusic_ + " is missing";
+  return problem;
+}
+
+void QtPlatform::Quit(ExitStatus status) {
   if (window_)
-    window_->EndProgram();
+    window_->EndProgram(status);
   else
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(static_cast<int>(status));
+}
+
+void QtPlatform::OnLog(const std::string& text) {
+  if (window_) window_->OnLog(text);
+}
+
+void QtPlatform::MusicFileMissing(const std::filesystem::path& file) {
+  if (!missingMusic_.empty()) return;
+  missingMusic_ = file.string();
+  std::fprintf(stderr, "n_petl: music file %s is missing; it stays silent\n", missingMusic_.c_str());
 }
 
 std::filesystem::path QtPlatform::BaseFolder() const {

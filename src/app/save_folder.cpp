@@ -1,7 +1,5 @@
 #include "app/save_folder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 namespace np {
@@ -22,11 +20,12 @@ std::filesystem::path UserDataFolder() {
   return data / "n_petl";
 }
 
-std::filesystem::path ChooseSaveFolder(const std::filesystem::path& programFolder) {
+std::filesystem::path ChooseSaveFolder(const std::filesystem::path& programFolder,
+                                       FileOps& ops) {
   std::error_code error;
   // The marker decides for root too, who may write anywhere.
   const bool installed = std::filesystem::exists(programFolder / kInstallMarker, error);
-  const bool writable = access(programFolder.c_str(), W_OK) == 0;
+  const bool writable = ops.Writable(programFolder);
   return installed || !writable ? UserDataFolder() : programFolder;
 }
 

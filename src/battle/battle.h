@@ -18,7 +18,7 @@ void BattleWon(Game& g);
 // The one damage formula: draws r1 then r2.
 Integer Damage(Game& g, Integer attack, Integer defence);
 // The log line of a blow: "NAMEに N ダメージ！".
-std::string DamageLine(const std::string& target, Integer damage);
+std::string DamageLine(const Game& g, const std::string& target, Integer damage);
 
 // value + amount, held within the range of a Long (hit points and experience never wrap).
 Long SaturatedAdd(Long value, std::int64_t amount);

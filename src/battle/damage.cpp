@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include <fmt/format.h>
-
 #include "battle/battle.h"
+#include "core/text.h"
 
 namespace np {
 
@@ -39,8 +38,8 @@ Integer Damage(Game& g, Integer attack, Integer defence) {
   return static_cast<Integer>(std::min(result, double{std::numeric_limits<Integer>::max()}));
 }
 
-std::string DamageLine(const std::string& target, Integer damage) {
-  return fmt::format("{}に {} ダメージ！", target, damage);
+std::string DamageLine(const Game& g, const std::string& target, Integer damage) {
+  return Say(g, "{}に {} ダメージ！", target, damage);
 }
 
 Long SaturatedAdd(Long value, std::int64_t amount) {

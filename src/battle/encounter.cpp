@@ -4,6 +4,7 @@
 #include "battle/battle.h"
 #include "core/events.h"
 #include "core/output.h"
+#include "core/text.h"
 
 namespace np {
 
@@ -24,15 +25,15 @@ void Encounter(Game& g) {
 
   if (n == kStarEnemySlot) {
     SetPicture(*g.f.PicOPP, g.f.PicSTAR->picture);
-    ShowBanner(g, "ＳｔａｒＥｎｅｍｙ", 14, RGB(255, 255, 0), 4);
+    ShowBanner(g, Say(g, "ＳｔａｒＥｎｅｍｙ"), 14, RGB(255, 255, 0), 4);
   } else if (n == kBossSlot) {
     SetPicture(*g.f.PicOPP, g.f.PicBoss->picture);
-    ShowBanner(g, "Ｂｏｓｓ！！！！", 14, RGB(128, 0, 255), 10);
+    ShowBanner(g, Say(g, "Ｂｏｓｓ！！！！"), 14, RGB(128, 0, 255), 10);
   } else {
     SetPicture(*g.f.PicOPP, g.f.PicENM[n]->picture);
   }
   ShowPicture(g, *g.f.PicOPP);
-  AddLog(g, s.EnemyName + "と遭遇！！");
+  AddLog(g, Say(g, "{}と遭遇！！", s.EnemyName));
   s.ScreenMode = mode::kEventRunning;
 
   // The hero moves first with probability Level / (Level + EnemyLevel); the sum is taken in
@@ -44,10 +45,10 @@ void Encounter(Game& g) {
 void HeroTurn(Game& g) {
   switch (g.s.EventStep) {
     case 0:
-      AddLog(g, "・");
+      AddLog(g, Say(g, "・"));
       break;
     case 1:
-      AddLog(g, std::string("＞") + kHero + "のターンです");
+      AddLog(g, Say(g, "＞{}のターンです", Say(g, kHero)));
       g.s.ScreenMode = mode::kBattleCommand;
       break;
     default:

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include <fmt/format.h>
 
 #include "battle/battle.h"
 #include "core/events.h"
 #include "core/output.h"
+#include "core/text.h"
 
 namespace np {
 
@@ -22,9 +22,9 @@ constexpr Long kExpPerLevel = 100;
 void DropStar(Game& g) {
   if (g.s.StarsDropped < kMaxStars) {
     g.s.StarsDropped += 1;
-    AddLog(g, "星をひとつ堕としたッ！！！！！！！");
+    AddLog(g, Say(g, "星をひとつ堕としたッ！！！！！！！"));
   } else {
-    AddLog(g, "もう星は堕ちない。");
+    AddLog(g, Say(g, "もう星は堕ちない。"));
   }
 }
 
@@ -34,12 +34,12 @@ void LevelUpOrFinish(Game& g) {
   if (s.Exp >= kExpPerLevel) {
     if (s.Level >= kMaxLevel) {
       s.Exp = 0;
-      AddLog(g, std::string(kHero) + "のレベルは上がらない。");
+      AddLog(g, Say(g, "{}のレベルは上がらない。", Say(g, kHero)));
       s.EventStep = 2;
     } else {
       s.Exp -= kExpPerLevel;
       s.Level += 1;
-      AddLog(g, std::string(kHero) + "はレベルが上がった！！！");
+      AddLog(g, Say(g, "{}はレベルが上がった！！！", Say(g, kHero)));
     }
     return;
   }
@@ -50,7 +50,7 @@ void LevelUpOrFinish(Game& g) {
     DropStar(g);
     StartEvent(g, ev::kStageStatus, ev::kStageClear);
   } else {
-    AddLog(g, "・");
+    AddLog(g, Say(g, "・"));
     s.ScreenMode = mode::kWalking;
   }
 }
@@ -61,14 +61,14 @@ void BattleWon(Game& g) {
   GameState& s = g.s;
   switch (s.EventStep) {
     case 0:
-      AddLog(g, s.EnemyName + "をチリに帰した！！");
+      AddLog(g, Say(g, "{}をチリに帰した！！", s.EnemyName));
       break;
     case 1:
       ShowPicture(g, *g.f.Pics[1]);
       HideBanner(g);
       s.EnemyName.clear();
       s.Exp = SaturatedAdd(s.Exp, s.EnemyExp);
-      AddLog(g, fmt::format("{} の経験値を獲得、", s.EnemyExp));
+      AddLog(g, Say(g, "{} の経験値を獲得、", s.EnemyExp));
       break;
     case 2:
       // The amount logged is the amount actually gained under the cap.
@@ -76,7 +76,7 @@ void BattleWon(Game& g) {
         s.EnemyStardust = kMaxStardust - s.Stardust;
       }
       s.Stardust += s.EnemyStardust;
-      AddLog(g, fmt::format("星屑 {} Ｐｓ．を収穫！", s.EnemyStardust));
+      AddLog(g, Say(g, "星屑 {} Ｐｓ．を収穫！", s.EnemyStardust));
       break;
     case 3:
       LevelUpOrFinish(g);
@@ -84,13 +84,13 @@ void BattleWon(Game& g) {
     case 4:
       g.battle.Growth = static_cast<Integer>(UniformInt(g, 5) + 1);
       s.MaxHP = SaturatedAdd(s.MaxHP, g.battle.Growth);
-      AddLog(g, fmt::format("最大ＨＰが {} 上がった！", g.battle.Growth));
+      AddLog(g, Say(g, "最大ＨＰが {} 上がった！", g.battle.Growth));
       g.battle.Growth = static_cast<Integer>(UniformInt(g, 3));
       if (g.battle.Growth == 0) s.EventStep = 2;
       break;
     case 5:
       s.MaxMP = SaturatedAdd(s.MaxMP, g.battle.Growth);
-      AddLog(g, fmt::format("最大ＭＰが {} 上がった！", g.battle.Growth));
+      AddLog(g, Say(g, "最大ＭＰが {} 上がった！", g.battle.Growth));
       s.EventStep = 2;
       break;
     default:

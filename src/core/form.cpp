@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/text.h"
 #include "state/state_fields.h"
 
 namespace np {
@@ -49,7 +50,7 @@ Form::Form() {
   constexpr Rgb kOlive{128, 128, 0}, kYellow{255, 255, 0}, kStatusBack{64, 64, 64};
 
   Form1 = Add(nullptr, Kind::Form, "Form1");
-  Form1->caption = kGameTitle;
+  Form1->caption = kGameTitle.Japanese();
   Form1->backColor = kSilver;
   Place(Form1, 0, 0, 8000, 6600);
 

@@ -10,10 +10,10 @@ Game::Game(Platform& platform) : pf(platform) {}
 
 Game::~Game() = default;
 
-void EndProgram(Game& g) {
+void EndProgram(Game& g, ExitStatus status) {
   if (!g.ended) {
     g.ended = true;
-    g.pf.Quit();
+    g.pf.Quit(status);
   }
   throw ProgramEnd{};
 }

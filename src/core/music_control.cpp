@@ -1,9 +1,11 @@
 #include "core/music_control.h"
 
 #include <charconv>
+#include <filesystem>
 #include <memory>
 
 #include "music/cls_midi.h"
+#include "music/mci.h"
 
 namespace np {
 
@@ -29,7 +31,9 @@ long long LeadingNumber(const std::string& text) {
 void PlayMusic(Game& g, const std::string& name) {
   clsMIDI& midi = Midi(g);
   midi.StopM();
-  midi.SetFileName((g.pf.BaseFolder() / "midi" / name).string());
+  const std::filesystem::path file = g.pf.BaseFolder() / "midi" / name;
+  midi.SetFileName(file.string());
+  if (midi.LastResult == kMciFileNotFound) g.pf.MusicFileMissing(file);
   midi.SetPosition("START");
   midi.Play();
   g.s.MusicPlaying = 1;

@@ -45,7 +45,8 @@ class DrivePlatform : public Platform {
   BoxAnswer MessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                        BoxIcon icon) override;
   Sequencer& MidiSequencer() override { return sequencer_; }
-  void Quit() override { quit_ = true; }
+  // The transcript shows why the game ended; the drive's own exit code stays 0.
+  void Quit(ExitStatus) override { quit_ = true; }
   std::filesystem::path BaseFolder() const override { return base_; }
   void OnLog(const std::string& text) override;
   void OnMci(const std::string& command) override;

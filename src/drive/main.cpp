@@ -13,7 +13,9 @@
 namespace {
 
 int Usage(const char* message) {
-  std::fprintf(stderr, "n_petl-drive: %s\nusage: n_petl-drive --base DIR [--seed N | --draws FILE] [SCRIPT]\n",
+  std::fprintf(stderr,
+               "n_petl-drive: %s\nusage: n_petl-drive --base DIR [--seed N | --draws FILE] "
+               "[--lang ja|en] [SCRIPT]\n",
                message);
   return 2;
 }
@@ -35,7 +37,7 @@ std::optional<std::vector<float>> ReadDraws(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> base, seed, drawsFile, script;
+  std::optional<std::string> base, seed, drawsFile, language, script;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::optional<std::string>& into) {
@@ -47,12 +49,14 @@ int main(int argc, char** argv) {
     if (a == "--base") ok = value(base);
     else if (a == "--seed") ok = value(seed);
     else if (a == "--draws") ok = value(drawsFile);
+    else if (a == "--lang") ok = value(language);
     else if (!a.empty() && a[0] != '-' && !script) script = a;
     else ok = false;
     if (!ok) return Usage(("bad argument " + a).c_str());
   }
   if (!base) return Usage("--base is required");
   if (seed && drawsFile) return Usage("--seed and --draws exclude each other");
+  if (language && *language != "ja" && *language != "en") return Usage("--lang is ja or en");
 
   np::drive::Transcript out;
   np::drive::DrivePlatform platform(*base, out);
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
   }
 
   np::drive::Runner runner(platform, out);
+  if (language == "en") runner.ChooseLanguage(np::Language::English);
   if (script) {
     std::ifstream in(*script);
     if (!in) return Usage(("cannot read script " + *script).c_str());

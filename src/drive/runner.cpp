@@ -132,6 +132,11 @@ void Runner::Command(const std::string& line) {
       else if (w[i] == "ok") platform_.QueueAnswer(DrivePlatform::Answer::Ok);
       else throw Stop{2, fmt::format("'{}' is not yes, no or ok", w[i])};
     }
+  } else if (verb == "lang") {
+    argument(1);
+    if (w[1] != "ja" && w[1] != "en") throw Stop{2, "lang is ja or en"};
+    np::ChooseLanguage(game_, w[1] == "en" ? Language::English : Language::Japanese);
+    AfterEntry();
   } else if (verb == "set") {
     std::string rest = line.substr(line.find_first_not_of(' ', 3));
     size_t eq = rest.find('=');

@@ -16,6 +16,8 @@ class Runner {
 
   // Runs every command; returns the exit code. Stops at the game's end.
   int Run(std::istream& script);
+  // The edition the game plays from its title on.
+  void ChooseLanguage(Language language) { game_.chosenLanguage = language; }
 
  private:
   struct TimerClock {

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "files/file_ops.h"
+#include "core/file_ops.h"
 #include "files/files.h"
+#include "core/text.h"
 #include "files/sjis.h"
 
 namespace np {
@@ -20,8 +21,8 @@ constexpr const char* kRecordEnd = "\r\n";
 constexpr std::size_t kLongestText = 32767;
 
 [[noreturn]] void CannotRead(Game& g) {
-  Box(g, "データを読み込めません。", kAppTitle, BoxButtons::Ok, BoxIcon::Critical);
-  EndProgram(g);
+  Box(g, Say(g, "データを読み込めません。"), kAppTitle, BoxButtons::Ok, BoxIcon::Critical);
+  EndProgram(g, ExitStatus::DataUnreadable);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -57,8 +58,8 @@ class DataFile {
  public:
   DataFile(Game& g, const std::string& name) : g_(g) {
     std::vector<unsigned char> bytes;
-    const auto file = g.pf.BaseFolder() / "dat" / name;
-    if (SystemFileOps().Read(file, std::numeric_limits<std::size_t>::max(), bytes) != 0) {
+    const auto file = DataFolder(g) / name;
+    if (g.pf.Files().Read(file, std::numeric_limits<std::size_t>::max(), bytes) != 0) {
       CannotRead(g);
     }
     auto text =
@@ -117,6 +118,11 @@ std::string TakeToken(std::string& text, const std::string& separator) {
   record = text.substr(0, at);
   text.erase(0, at + separator.size());
   return record;
+}
+
+std::filesystem::path DataFolder(const Game& g) {
+  const std::filesystem::path dat = g.pf.BaseFolder() / "dat";
+  return g.language == Language::English ? dat / "en" : dat;
 }
 
 std::string ReadDataFile(Game& g, const std::string& name) {

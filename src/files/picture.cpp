@@ -1,7 +1,7 @@
 // Pictures: the size of a bitmap, read from its headers, and a bitmap put into a picture box.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <vector>
 
 #include "files/files.h"
 
@@ -21,12 +21,12 @@ std::uint32_t Little(const unsigned char* p, int bytes) {
 
 }  // namespace
 
-Picture ReadPicture(const std::filesystem::path& path, const std::string& name) {
-  unsigned char header[kFileHeader + 16] = {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  const auto got = static_cast<std::size_t>(in.gcount());
+Picture ReadPicture(const std::filesystem::path& path, const std::string& name, FileOps& ops) {
+  std::vector<unsigned char> bytes;
+  if (ops.Read(path, kFileHeader + 16, bytes) != 0) return {};
+  const std::size_t got = bytes.size();
+  bytes.resize(kFileHeader + 16);
+  const unsigned char* header = bytes.data();
   if (got < kFileHeader + 4 || header[0] != 'B' || header[1] != 'M') return {};
 
   const std::uint32_t size = Little(header + kFileHeader, 4);
@@ -44,7 +44,7 @@ Picture ReadPicture(const std::filesystem::path& path, const std::string& name) 
 }
 
 void LoadCG(Game& g, Element& box, const std::string& file) {
-  SetPicture(box, ReadPicture(g.pf.BaseFolder() / "cg" / file, file));
+  SetPicture(box, ReadPicture(g.pf.BaseFolder() / "cg" / file, file, g.pf.Files()));
 }
 
 }  // namespace np

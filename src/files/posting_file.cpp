@@ -14,7 +14,6 @@ namespace np {
 
 namespace {
 
-constexpr const char* kPostingFile = "投稿データ.txt";
 constexpr std::size_t kPostingLength = 120;
 
 // The score in 32-bit arithmetic; nothing when a product or a partial sum leaves that range.
@@ -51,11 +50,11 @@ void WritePostingFile(Game& g, FileOps& ops) {
 
   const std::string bytes = EncodeSjisLossy(text);
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  if (int error = ReplaceFile(ops, g.pf.SaveFolder() / kPostingFile, {data, bytes.size()})) {
+  if (int error = ReplaceFile(ops, g.pf.SaveFolder() / kPostingFileName, {data, bytes.size()})) {
     UnexpectedError(g, ErrorNumber(error));
   }
 }
 
-void WritePostingFile(Game& g) { WritePostingFile(g, SystemFileOps()); }
+void WritePostingFile(Game& g) { WritePostingFile(g, g.pf.Files()); }
 
 }  // namespace np

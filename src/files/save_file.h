@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "files/file_ops.h"
+#include "core/file_ops.h"
 
 namespace np {
 
@@ -82,7 +82,7 @@ SaveReading ReadSave(FileOps& ops, const std::filesystem::path& folder, int weap
 int WeaponCount(const GameState& s);
 
 // SaveGame and WritePostingFile over a given file layer.
-void SaveGame(Game& g, FileOps& ops);
+bool SaveGame(Game& g, FileOps& ops);
 void WritePostingFile(Game& g, FileOps& ops);
 
 }  // namespace np

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "files/files.h"
 #include "files/save_file.h"
 
@@ -15,7 +16,6 @@ namespace np {
 
 namespace {
 
-constexpr const char* kSaveFile = "save.dat";
 
 // The panel counts: an array among the hero's single values.
 template <class T>
@@ -169,25 +169,29 @@ int WeaponCount(const GameState& s) {
 }
 
 void UnexpectedError(Game& g, int number) {
-  Box(g, fmt::format("予想外のエラーです。『エラー{}番』\r作成者に連絡して下さい。", number),
-      kAppTitle, BoxButtons::Ok, BoxIcon::Critical);
+  Box(g, Say(g, "予想外のエラーです。『エラー{}番』\r作成者に連絡して下さい。", number), kAppTitle,
+      BoxButtons::Ok, BoxIcon::Critical);
 }
 
-void SaveGame(Game& g, FileOps& ops) {
-  auto bytes = SaveBytes(g.s, g.s.SaveCheckSum);
+bool SaveGame(Game& g, FileOps& ops) {
+  Long checkSum = 0;
+  auto bytes = SaveBytes(g.s, checkSum);
   if (!bytes) {
     UnexpectedError(g, kErrOverflow);
-    return;
+    return false;
   }
-  if (int error = ReplaceFile(ops, g.pf.SaveFolder() / kSaveFile, *bytes)) {
+  if (int error = ReplaceFile(ops, g.pf.SaveFolder() / kSaveFileName, *bytes)) {
     UnexpectedError(g, ErrorNumber(error));
+    return false;
   }
+  g.s.SaveCheckSum = checkSum;
+  return true;
 }
 
 SaveReading ReadSave(FileOps& ops, const std::filesystem::path& folder, int weaponCount) {
   std::vector<unsigned char> bytes;
   // One byte more than a save holds is enough to tell a longer file.
-  if (int error = ops.Read(folder / kSaveFile, kSaveSize + 1, bytes)) {
+  if (int error = ops.Read(folder / kSaveFileName, kSaveSize + 1, bytes)) {
     SaveReading refused;
     refused.verdict = error == ENOENT ? SaveVerdict::NoSave : SaveVerdict::Unreadable;
     refused.error = ErrorNumber(error);
@@ -196,6 +200,11 @@ SaveReading ReadSave(FileOps& ops, const std::filesystem::path& folder, int weap
   return ParseSave(bytes, weaponCount);
 }
 
-void SaveGame(Game& g) { SaveGame(g, SystemFileOps()); }
+bool SaveGame(Game& g) { return SaveGame(g, g.pf.Files()); }
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  RemoveStaleTemporary(folder / kSaveFileName);
+  RemoveStaleTemporary(folder / kPostingFileName);
+}
 
 }  // namespace np

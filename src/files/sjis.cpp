@@ -27,6 +27,8 @@ class Converter {
   // converted, otherwise the error that stopped it (EILSEQ, EINVAL) with `in` at the place.
   int Convert(std::string_view& in, std::string& out) {
     char* src = const_cast<char*>(in.data());
+    // A conversion stopped by a bad byte may have left the converter mid-character.
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::size_t left = in.size();
     char buffer[1024];
     int error = 0;
@@ -48,8 +50,19 @@ class Converter {
   iconv_t cd_;
 };
 
-std::optional<std::string> ConvertAll(const char* to, const char* from, std::string_view in) {
-  Converter c(to, from);
+// One converter each way for the life of the thread: opening one costs more than converting a
+// whole data file.
+Converter& Decoder() {
+  thread_local Converter c("UTF-8", kCodePage);
+  return c;
+}
+
+Converter& Encoder() {
+  thread_local Converter c(kCodePage, "UTF-8");
+  return c;
+}
+
+std::optional<std::string> ConvertAll(Converter& c, std::string_view in) {
   if (!c.ok()) return std::nullopt;
   std::string out;
   out.reserve(in.size() * 2);
@@ -62,16 +75,16 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 }  // namespace
 
 std::optional<std::string> DecodeSjis(std::string_view bytes) {
-  return ConvertAll("UTF-8", kCodePage, bytes);
+  return ConvertAll(Decoder(), bytes);
 }
 
 std::optional<std::string> EncodeSjis(std::string_view text) {
-  return ConvertAll(kCodePage, "UTF-8", text);
+  return ConvertAll(Encoder(), text);
 }
 
 std::string EncodeSjisLossy(std::string_view text) {
   std::string out;
-  Converter c(kCodePage, "UTF-8");
+  Converter& c = Encoder();
   if (!c.ok()) return out;
   while (!text.empty()) {
     if (c.Convert(text, out) == 0) break;

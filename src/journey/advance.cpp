@@ -2,13 +2,14 @@
 #include <array>
 
 #include "core/output.h"
+#include "core/text.h"
 #include "journey/journey.h"
 
 namespace np {
 namespace {
 
-constexpr std::array<const char*, 12> kNarration = {
-    "スターダスト「・・・・」",
+constexpr std::array<Key, 12> kNarration = {
+    "{}「・・・・」",
     "星屑をまき散らし、彼方をめざす。",
     "そこにはなにもなかった。",
     "ここはひどく寒い。",
@@ -18,8 +19,8 @@ constexpr std::array<const char*, 12> kNarration = {
     "ひたすらに虚空を走り続ける。",
     "どこまでも駆け抜ける。",
     "虚無虚無虚無・・・・",
-    "スターダスト「敵は！？敵はいねーのか！？」",
-    "スターダスト「あ、流れ星？」",
+    "{}「敵は！？敵はいねーのか！？」",
+    "{}「あ、流れ星？」",
 };
 
 constexpr Long kMaxLightYears = 99999999;
@@ -46,8 +47,8 @@ void Advance(Game& g) {
     RunEvent(g);
     return;
   }
-  if (UniformInt(g, 11) != 0) AddLog(g, "・");
-  else AddLog(g, kNarration[UniformInt(g, 12)]);
+  if (UniformInt(g, 11) != 0) AddLog(g, Say(g, "・"));
+  else AddLog(g, HeroLine(g, kNarration[UniformInt(g, 12)]));
 }
 
 }  // namespace np

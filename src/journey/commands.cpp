@@ -1,5 +1,6 @@
 // The two command buttons, the commands of no other subsystem and the speed of automatic
 // play.
+#include "core/text.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
 
@@ -13,20 +14,20 @@ void SetCommands(Game& g) {
   bool show1 = b1->visible;
   switch (s.ScreenMode) {
     case mode::kWalking:
-      b0->caption = "すすむ";
-      b1->caption = PanelName(panel::kRest);
+      b0->caption = Say(g, "すすむ");
+      b1->caption = PanelCaption(g, panel::kRest);
       g.secondCommand = panel::kRest;
       show1 = true;
       break;
     case mode::kBattleCommand:
-      b0->caption = "戦う";
-      b1->caption = PanelName(panel::kEscape);
+      b0->caption = Say(g, "戦う");
+      b1->caption = PanelCaption(g, panel::kEscape);
       g.secondCommand = panel::kEscape;
       show1 = true;
       break;
-    case mode::kEventRunning: b0->caption = "≫"; break;
+    case mode::kEventRunning: b0->caption = Say(g, "≫"); break;
     case mode::kStory:
-      b0->caption = "≫";
+      b0->caption = Say(g, "≫");
       show1 = false;
       break;
     case mode::kEnding:
@@ -36,7 +37,7 @@ void SetCommands(Game& g) {
     default: break;
   }
   if (ChosenPanelReady(g)) {
-    b0->caption = PanelName(s.ChosenPanel);
+    b0->caption = PanelCaption(g, s.ChosenPanel);
     show1 = false;
     HidePanels(g);
   }

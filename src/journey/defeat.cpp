@@ -3,6 +3,7 @@
 
 #include "core/events.h"
 #include "core/output.h"
+#include "core/text.h"
 #include "journey/journey.h"
 
 namespace np {
@@ -10,12 +11,12 @@ namespace np {
 void BattleLost(Game& g) {
   const Integer step = g.s.EventStep;
   if (step == 0) {
-    AddLog(g, std::string(kHero) + "は星クズになった、");
+    AddLog(g, HeroLine(g, "{}は星クズになった、"));
   } else if (step == 1) {
-    AddLog(g, "そして宇宙に散り、消えた。");
+    AddLog(g, Say(g, "そして宇宙に散り、消えた。"));
   } else if (step >= 2 && step <= 19) {
     ShowPicture(g, *g.f.Pics[1]);
-    AddLog(g, "ＧＡＭＥ  ＯＶＥＲ");
+    AddLog(g, Say(g, "ＧＡＭＥ  ＯＶＥＲ"));
   } else if (step == 20) {
     スタート(g);
     EndEvent(g);

@@ -17,7 +17,7 @@ void TitleAnimationStep(Game& g);
 
 // The status display.
 void RefreshStatus(Game& g);
-std::string DistanceText(const GameState& s);  // the three lines of Label8
+std::string DistanceText(const Game& g);  // the three lines of Label8
 void ShowStatus(Game& g, bool visible);
 
 // Walking.

@@ -2,6 +2,7 @@
 // question and the start of the ending.
 
 #include "core/output.h"
+#include "core/text.h"
 #include "files/files.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
@@ -52,7 +53,7 @@ void OpeningEvent(Game& g) {
   switch (s.EventStep) {
     case 0:
     case 2:
-      AddLog(g, ">");
+      AddLog(g, Say(g, ">"));
       break;
     case 1:
       AddLog(g, ">>>>>stage" + StageText(s.StageNo));
@@ -60,15 +61,15 @@ void OpeningEvent(Game& g) {
                  24, kBannerGrey, 2);
       break;
     case 3:
-      AddLog(g, ">『" + StageName(s) + "』");
-      ShowBanner(g, "『" + StageName(s) + "』", 14, kBannerGrey, 2);
+      AddLog(g, Say(g, ">『{}』", StageName(s)));
+      ShowBanner(g, Say(g, "『{}』", StageName(s)), 14, kBannerGrey, 2);
       break;
     case 4:
-      AddLog(g, ">");
+      AddLog(g, Say(g, ">"));
       ShowStatus(g, true);
       break;
     case 5:
-      AddLog(g, "Ｇｏ！");
+      AddLog(g, Say(g, "Ｇｏ！"));
       HideBanner(g);
       s.ScreenMode = mode::kWalking;
       s.EventKind.clear();
@@ -83,7 +84,7 @@ void OpeningEvent(Game& g) {
 void StageClearEvent(Game& g) {
   GameState& s = g.s;
   if (s.EventStep >= 0 && s.EventStep <= 19) {
-    AddLog(g, "ｓｔａｇｅ" + StageText(s.StageNo) + " ＣＬＥＡＲ！！");
+    AddLog(g, Say(g, "ｓｔａｇｅ{} ＣＬＥＡＲ！！", StageText(s.StageNo)));
   } else if (s.EventStep == 20) {
     if (s.StageNo == kLastStage) {
       s.StageNo = kAnotherStage;
@@ -103,13 +104,15 @@ void StageClearEvent(Game& g) {
 void SavePrompt(Game& g) {
   GameState& s = g.s;
   s.Paused = 1;
-  if (Box(g, "セーブしますか？", kGameTitle, BoxButtons::YesNo) == BoxAnswer::Yes) {
-    SaveGame(g);
+  // A save that could not be written says so and is not reported as saved: the game goes on
+  // as after answering No, with the previous save as it was.
+  const std::string title = Say(g, kGameTitle);
+  if (Box(g, Say(g, "セーブしますか？"), title, BoxButtons::YesNo) == BoxAnswer::Yes && SaveGame(g)) {
     if (s.LoadedFromSave == 1) {
-      Box(g, "セーブしました。\r（ただし投稿データはセーブされません。）", kGameTitle);
+      Box(g, Say(g, "セーブしました。\r（ただし投稿データはセーブされません。）"), title);
     } else {
       WritePostingFile(g);
-      Box(g, "セーブしました。", kGameTitle);
+      Box(g, Say(g, "セーブしました。"), title);
     }
   }
   s.Paused = 0;

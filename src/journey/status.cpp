@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/output.h"
+#include "core/text.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
 
@@ -20,8 +21,9 @@ double GaugeWidth(Long hp, Long maxHp) {
   return static_cast<double>(hp) * kGaugeWidth / static_cast<double>(maxHp);
 }
 
-std::string Block(const std::string& name, long level, long hp, long maxHp, long mp, long maxMp) {
-  return fmt::format("{}  LV{}\rＨＰ：{}／{}\r\rＭＰ：{}／{}", name, level, hp, maxHp, mp, maxMp);
+std::string Block(const Game& g, const std::string& name, long level, long hp, long maxHp,
+                  long mp, long maxMp) {
+  return Say(g, "{}  LV{}\rＨＰ：{}／{}\r\rＭＰ：{}／{}", name, level, hp, maxHp, mp, maxMp);
 }
 
 constexpr std::array<Rgb, 6> kTensionLit = {
@@ -30,24 +32,26 @@ constexpr std::array<Rgb, 6> kTensionLit = {
 
 }  // namespace
 
-std::string DistanceText(const GameState& s) {
-  return fmt::format("{}光年走破\r残り{}ナノ秒\r堕とした星：{}コ", s.LightYears, s.TimeLeft,
-                     s.StarsDropped);
+std::string DistanceText(const Game& g) {
+  const GameState& s = g.s;
+  return Say(g, "{}光年走破\r残り{}ナノ秒\r堕とした星：{}コ", s.LightYears, s.TimeLeft,
+             s.StarsDropped);
 }
 
 void RefreshStatus(Game& g) {
   GameState& s = g.s;
   Form& f = g.f;
-  f.Label2->caption = Block(kHero, s.Level, s.HP, s.MaxHP, s.MP, s.MaxMP);
+  f.Label2->caption = Block(g, Say(g, kHero), s.Level, s.HP, s.MaxHP, s.MP, s.MaxMP);
   f.Shape2->width = GaugeWidth(s.HP, s.MaxHP);
-  f.Label6->caption = fmt::format("{}  >>攻撃力{}", s.WeaponNames[s.WeaponNo], s.WeaponPowers[s.WeaponNo]);
-  f.Label7->caption = fmt::format("星くず：     {}Ｐｓ．", s.Stardust);
-  f.Label8->caption = DistanceText(s);
+  f.Label6->caption = Say(g, "{}  >>攻撃力{}", s.WeaponNames[s.WeaponNo], s.WeaponPowers[s.WeaponNo]);
+  f.Label7->caption = Say(g, "星くず：     {}Ｐｓ．", s.Stardust);
+  f.Label8->caption = DistanceText(g);
   f.Label9->caption = "stage" + StageText(s.StageNo);
-  f.Label10->caption = s.StageNo < kStages ? "『" + s.StageNames[s.StageNo] + "』" : "『』";
-  f.Label13->caption = fmt::format("Exp：{}／100", s.Exp);
+  f.Label10->caption = Say(g, "『{}』", s.StageNo < kStages ? s.StageNames[s.StageNo] : "");
+  f.Label13->caption = Say(g, "Exp：{}／100", s.Exp);
   if (!s.EnemyName.empty()) {
-    f.Label3->caption = Block(s.EnemyName, s.EnemyLevel, s.EnemyHP, s.EnemyMaxHP, s.EnemyMP, s.EnemyMaxMP);
+    f.Label3->caption = Block(g, s.EnemyName, s.EnemyLevel, s.EnemyHP, s.EnemyMaxHP, s.EnemyMP,
+                              s.EnemyMaxMP);
     f.Shape3->width = GaugeWidth(s.EnemyHP, s.EnemyMaxHP);
   } else {
     f.Label3->caption.clear();

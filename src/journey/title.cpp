@@ -3,6 +3,7 @@
 
 #include "core/music_control.h"
 #include "core/output.h"
+#include "core/text.h"
 #include "files/files.h"
 #include "journey/journey.h"
 
@@ -10,6 +11,17 @@ namespace np {
 namespace {
 
 constexpr double kLetterHomeTop = 3960;
+
+// The window's fixed captions, in the game's language. (The title's letters are its logo, the
+// same in every edition.)
+void WriteCaptions(Game& g) {
+  Form& f = g.f;
+  f.Form1->caption = Say(g, kGameTitle);
+  f.Command2->caption = Say(g, "始めから");
+  f.Command3->caption = Say(g, "ロード");
+  f.Command4->caption = Say(g, "（とばす）");
+  f.Label4->caption = Say(g, "テンション>>");
+}
 constexpr double LetterHomeLeft(int i) { return 360 + 720 * i; }
 constexpr Rgb kLetterColour{192, 64, 0};
 constexpr Rgb kTitleButton{128, 128, 0};
@@ -62,6 +74,9 @@ void 初期化(Game& g) {
 void スタート(Game& g) {
   GameState& s = g.s;
   Form& f = g.f;
+  // A language chosen during a game takes over here, at the title.
+  g.language = g.chosenLanguage;
+  WriteCaptions(g);
   初期化(g);
   s.Level = 1;
   s.Exp = 0;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -126,26 +127,33 @@ std::optional<std::uint64_t> ReadTrack(std::span<const unsigned char> data,
   return tick;
 }
 
-// Microseconds x division up to `end`, through the tempo changes.
-std::optional<std::uint64_t> ScaledMicroseconds(std::vector<TempoChange> tempos,
-                                                std::uint64_t end) {
-  std::stable_sort(tempos.begin(), tempos.end(),
-                   [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
-  std::uint64_t sum = 0, at = 0, tempo = kDefaultTempo;
-  auto add = [&](std::uint64_t until) {
-    sum += (until - at) * tempo;
-    at = until;
-    return sum <= kMaxSum;
-  };
-  for (const TempoChange& change : tempos) {
-    if (!add(change.tick)) return std::nullopt;
-    tempo = change.tempo;
-  }
-  if (!add(end)) return std::nullopt;
-  return sum;
+}  // namespace
+
+std::uint64_t MidiTempoMap::ScaledAt(std::uint64_t tick) const {
+  auto after = std::upper_bound(segments_.begin(), segments_.end(), tick,
+                                [](std::uint64_t t, const Segment& s) { return t < s.tick; });
+  const Segment& s = *std::prev(after);
+  return s.scaled + (tick - s.tick) * s.rate;
 }
 
-}  // namespace
+std::uint64_t MidiTempoMap::MicrosecondsAt(long tick) const {
+  if (segments_.empty()) return 0;
+  std::uint64_t t = std::min(static_cast<std::uint64_t>(std::max(tick, 0L)), end_);
+  return (ScaledAt(t) + divisor_ - 1) / divisor_;
+}
+
+long MidiTempoMap::TickAt(std::uint64_t us) const {
+  if (segments_.empty()) return 0;
+  if (us > UINT64_MAX / divisor_) return static_cast<long>(end_);
+  std::uint64_t scaled = us * divisor_;
+  auto after = std::upper_bound(segments_.begin(), segments_.end(), scaled,
+                                [](std::uint64_t x, const Segment& s) { return x < s.scaled; });
+  const Segment& s = *std::prev(after);
+  // A tempo of zero is a stretch of ticks that take no time: once reached, they have all come.
+  if (s.rate == 0) return static_cast<long>(end_);
+  std::uint64_t passed = (scaled - s.scaled) / s.rate;
+  return static_cast<long>(s.tick + std::min(passed, end_ - s.tick));
+}
 
 std::optional<MidiTiming> MidiTimingOf(std::span<const unsigned char> bytes) {
   Reader r(bytes);
@@ -177,21 +185,36 @@ std::optional<MidiTiming> MidiTimingOf(std::span<const unsigned char> bytes) {
   }
   if (found < tracks || end > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
 
-  std::uint64_t ms = 0;
+  MidiTempoMap map;
+  map.end_ = end;
   if (division & 0x8000u) {
-    // SMPTE time: frames per second (29 is 29.97 drop-frame) x ticks per frame.
+    // SMPTE time: frames per second (29 is 29.97 drop-frame, 30000/1001) x ticks per frame.
     std::uint64_t fps = 256 - (division >> 8);
     std::uint64_t per_frame = division & 0xFFu;
     if ((fps != 24 && fps != 25 && fps != 29 && fps != 30) || per_frame == 0) return std::nullopt;
-    ms = fps == 29 ? end * 1001 / (30 * per_frame) : end * 1000 / (fps * per_frame);
+    map.divisor_ = (fps == 29 ? 30 : fps) * per_frame;
+    map.segments_.push_back({0, 0, fps == 29 ? 1001000u : 1000000u});
   } else {
     if (division == 0) return std::nullopt;
-    auto scaled = ScaledMicroseconds(std::move(tempos), end);
-    if (!scaled) return std::nullopt;
-    ms = *scaled / (std::uint64_t{division} * 1000);
+    map.divisor_ = division;
+    map.segments_.push_back({0, 0, kDefaultTempo});
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    for (const TempoChange& change : tempos) {
+      MidiTempoMap::Segment& last = map.segments_.back();
+      if (change.tick == last.tick) {
+        last.rate = change.tempo;
+        continue;
+      }
+      std::uint64_t scaled = map.ScaledAt(change.tick);
+      if (scaled > kMaxSum) return std::nullopt;
+      map.segments_.push_back({change.tick, scaled, change.tempo});
+    }
+    if (map.ScaledAt(end) > kMaxSum) return std::nullopt;
   }
+  std::uint64_t ms = map.ScaledAt(end) / (map.divisor_ * 1000);
   if (ms > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
-  return MidiTiming{static_cast<long>(end), static_cast<long>(ms)};
+  return MidiTiming{static_cast<long>(end), static_cast<long>(ms), std::move(map)};
 }
 
 std::optional<long> MidiLengthMs(std::span<const unsigned char> bytes) {

@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "core/output.h"
+#include "core/text.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -14,11 +15,11 @@ namespace {
 constexpr Long kAngelCost = 20;
 
 struct Angel {
-  const char* name;
-  std::array<const char*, 5> lines;
+  Key name;
+  std::array<Key, 5> lines;  // each follows the angel's name
 };
 
-const std::array<Angel, 5> kAngels = {{
+constexpr std::array<Angel, 5> kAngels = {{
     {"モイスト",
      {"「痛いの？お傷見せて」", "「羽根で包んであげる」", "「もう大丈夫よ」",
       "「ありがと。呼んでくれて」", "「無理しちゃだめよ」"}},
@@ -43,25 +44,25 @@ void PanelAngel(Game& g) {
   switch (s.EventStep) {
     case 0:
       if (s.MP < kAngelCost) {
-        AddLog(g, "ＭＰが足りない！！");
+        AddLog(g, Say(g, "ＭＰが足りない！！"));
         PanelDone(g);
         break;
       }
-      AddLog(g, std::string(kHero) + "は天使術を唱えた、");
+      AddLog(g, HeroLine(g, "{}は天使術を唱えた、"));
       s.MP -= kAngelCost;
       break;
     case 1:
       g.panel.AngelNo = static_cast<Byte>(UniformInt(g, 5));
-      AddLog(g, std::string("天使") + kAngels[g.panel.AngelNo].name + "を召喚した！");
+      AddLog(g, Say(g, "天使{}を召喚した！", Say(g, kAngels[g.panel.AngelNo].name)));
       break;
     case 2: {
       const Angel& angel = kAngels[g.panel.AngelNo];
-      AddLog(g, std::string(angel.name) + angel.lines[UniformInt(g, 5)]);
+      AddLog(g, Say(g, angel.name) + Say(g, angel.lines[UniformInt(g, 5)]));
       break;
     }
     case 3:
       s.HP = s.MaxHP;
-      AddLog(g, std::string(kHero) + "のＨＰが完全に回復した！！");
+      AddLog(g, HeroLine(g, "{}のＨＰが完全に回復した！！"));
       PanelDone(g);
       break;
     default:

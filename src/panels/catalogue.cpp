@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/events.h"
+#include "core/text.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -11,15 +12,15 @@ namespace np {
 
 namespace {
 
-constexpr const char* kBlankName = "スカ";
+constexpr Key kBlankName = "スカ";
 
-struct CatalogueEntry {
-  const char* name;
+struct PanelEntry {
+  Key name;
   StepProcedure steps;
 };
 
 // Indexed by panel code; code 0 is no panel.
-constexpr std::array<CatalogueEntry, kPanelCodes + 1> kCatalogue = {{
+constexpr std::array<PanelEntry, kPanelCodes + 1> kCatalogue = {{
     {"", nullptr},
     {"ひといき", PanelRest},
     {"逃げる", PanelEscape},
@@ -42,12 +43,17 @@ constexpr std::array<CatalogueEntry, kPanelCodes + 1> kCatalogue = {{
 
 std::string PanelName(int code) {
   if (code < 1 || code > kPanelCodes) return "";
-  return kCatalogue[code].name;
+  return std::string(kCatalogue[code].name.Japanese());
+}
+
+std::string PanelCaption(const Game& g, int code) {
+  if (code < 1 || code > kPanelCodes) return "";
+  return Say(g, kCatalogue[code].name);
 }
 
 StepProcedure PanelSteps(std::string_view name) {
   for (int code = 1; code <= kPanelCodes; ++code) {
-    if (name == kCatalogue[code].name) return kCatalogue[code].steps;
+    if (name == kCatalogue[code].name.Japanese()) return kCatalogue[code].steps;
   }
   return nullptr;
 }

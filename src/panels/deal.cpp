@@ -44,7 +44,7 @@ void DrawPanel(Game& g, int slot) {
   }
   g.s.DrawPool[code] -= 1;
   g.s.Hand[slot] = static_cast<Byte>(code);
-  g.f.Panel[slot]->caption = PanelName(code);
+  g.f.Panel[slot]->caption = PanelCaption(g, code);
   g.f.Panel[slot]->visible = true;
 }
 

@@ -9,7 +9,10 @@
 
 namespace np {
 
+// The panel's name as the game's events know it, whatever the edition.
 std::string PanelName(int code);
+// The panel's name as the player sees it, in the game's language.
+std::string PanelCaption(const Game& g, int code);
 void FillDrawPool(Game& g);
 void DrawPanel(Game& g, int slot);
 void CopyPanel(Game& g, int from, int to);

@@ -1,35 +1,24 @@
 // The inn and the three shops: a price quoted on the first tick, the purchase on the next.
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "battle/battle.h"
 #include "core/events.h"
 #include "core/output.h"
+#include "core/text.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
+#include "panels/prices.h"
 
 namespace np {
 
 namespace {
 
-const std::string kName = kHero;
-constexpr const char* kTooPoor = "星屑が足りない！！";
-
-constexpr Integer kMostAngels = 10;
-
-// Base price of the skill shop by tension; at 0 the shop is closed.
-constexpr std::array<double, 6> kSkillPriceBase = {0, 500, 2000, 5000, 25000, 999999};
-
 // The second step of every shop: the price quoted on the first step is paid, or the hero is
 // too poor and the panel is done. True when it was paid.
 bool Pay(Game& g, Long price) {
   if (g.s.Stardust < price) {
-    AddLog(g, kTooPoor);
+    AddLog(g, Say(g, "星屑が足りない！！"));
     PanelDone(g);
     return false;
   }
@@ -37,30 +26,23 @@ bool Pay(Game& g, Long price) {
   return true;
 }
 
-// The weapon after the current one, when the list has one (an empty name ends the list, and
-// a list that fills every name ends at the last).
-bool HasNextWeapon(const Game& g) {
-  const int next = g.s.WeaponNo + 1;
-  return next < kWeapons && !g.s.WeaponNames[next].empty();
-}
-
 void InnLine(Game& g) {
   switch (UniformInt(g, 5)) {
     case 0:
-      AddLog(g, kName + "「大人一人、スィートで」");
+      AddLog(g, HeroLine(g, "{}「大人一人、スィートで」"));
       break;
     case 1:
-      AddLog(g, kName + "「よっ、グーグー。");
-      AddLog(g, "月ベッド空いてっか？」");
+      AddLog(g, HeroLine(g, "{}「よっ、グーグー。"));
+      AddLog(g, Say(g, "月ベッド空いてっか？」"));
       break;
     case 2:
-      AddLog(g, kName + "「おやすみんさい」");
+      AddLog(g, HeroLine(g, "{}「おやすみんさい」"));
       break;
     case 3:
-      AddLog(g, kName + "「ぐんがーーー」");
+      AddLog(g, HeroLine(g, "{}「ぐんがーーー」"));
       break;
     default:
-      AddLog(g, kName + "「馬小屋かよ・・・」");
+      AddLog(g, HeroLine(g, "{}「馬小屋かよ・・・」"));
       break;
   }
 }
@@ -72,11 +54,11 @@ void PanelInn(Game& g) {
   PanelFigures& p = g.panel;
   switch (s.EventStep) {
     case 0:
-      p.InnPrice = Long{s.StageNo} * 100;
-      AddLog(g, fmt::format("一泊 {} Ｐｓ．", p.InnPrice));
+      p.InnPrice = InnPrice(s);
+      AddLog(g, Say(g, "一泊 {} Ｐｓ．", p.InnPrice));
       break;
     case 1:
-      if (Pay(g, p.InnPrice)) AddLog(g, kName + "は宿屋に泊まった。");
+      if (Pay(g, p.InnPrice)) AddLog(g, HeroLine(g, "{}は宿屋に泊まった。"));
       break;
     case 2:
       InnLine(g);
@@ -84,7 +66,7 @@ void PanelInn(Game& g) {
     case 3:
       s.HP = s.MaxHP;
       s.MP = s.MaxMP;
-      AddLog(g, "ＨＰ・ＭＰ、全快！！");
+      AddLog(g, Say(g, "ＨＰ・ＭＰ、全快！！"));
       PanelDone(g);
       break;
     default:
@@ -96,22 +78,24 @@ void PanelWeaponShop(Game& g) {
   GameState& s = g.s;
   PanelFigures& p = g.panel;
   switch (s.EventStep) {
-    case 0:
-      if (!HasNextWeapon(g)) {
-        AddLog(g, kName + "の武器はこれ以上強くならない。");
+    case 0: {
+      const auto price = WeaponPrice(s);
+      if (!price) {
+        AddLog(g, HeroLine(g, "{}の武器はこれ以上強くならない。"));
         PanelDone(g);
         break;
       }
-      p.WeaponPrice = Long{s.WeaponNo} * 500;
-      AddLog(g, fmt::format("交換料金 {} Ｐｓ．", p.WeaponPrice));
+      p.WeaponPrice = *price;
+      AddLog(g, Say(g, "交換料金 {} Ｐｓ．", p.WeaponPrice));
       break;
+    }
     case 1:
-      if (Pay(g, p.WeaponPrice)) AddLog(g, kName + "の武器をチェンジ、");
+      if (Pay(g, p.WeaponPrice)) AddLog(g, HeroLine(g, "{}の武器をチェンジ、"));
       break;
     case 2:
       s.WeaponNo += 1;
       s.Attack = s.WeaponPowers[s.WeaponNo];
-      AddLog(g, s.WeaponNames[s.WeaponNo] + "を装備した！！");
+      AddLog(g, Say(g, "{}を装備した！！", s.WeaponNames[s.WeaponNo]));
       PanelDone(g);
       break;
     default:
@@ -124,27 +108,26 @@ void PanelSkillShop(Game& g) {
   PanelFigures& p = g.panel;
   switch (s.EventStep) {
     case 0: {
-      const int tension = std::min<int>(s.Tension, 5);
-      if (tension == 0) {
-        AddLog(g, "＊＊只今閉店中＊＊");
+      const Byte code = SkillOnSale(s);
+      if (code == 0) {
+        AddLog(g, Say(g, "＊＊只今閉店中＊＊"));
         PanelDone(g);
         break;
       }
-      p.SkillCode = static_cast<Byte>(panel::kTgFg - 1 + tension);
-      const Integer owned = s.PanelStock[p.SkillCode];
-      if (owned >= 6 - tension) {
-        AddLog(g, "『" + PanelName(p.SkillCode) + "』は売り切れです。");
+      p.SkillCode = code;
+      const auto price = SkillPrice(s);
+      if (!price) {
+        AddLog(g, Say(g, "『{}』は売り切れです。", PanelCaption(g, p.SkillCode)));
         PanelDone(g);
         break;
       }
-      // Each panel already owned makes the next one ten times dearer.
-      p.SkillPrice = RoundToLong(kSkillPriceBase[tension] * std::pow(10.0, owned));
-      AddLog(g, fmt::format("修得代 {} Ｐｓ．", p.SkillPrice));
+      p.SkillPrice = *price;
+      AddLog(g, Say(g, "修得代 {} Ｐｓ．", p.SkillPrice));
       break;
     }
     case 1:
       if (!Pay(g, p.SkillPrice)) break;
-      AddLog(g, "技パネル『" + PanelName(p.SkillCode) + "』ゲット！");
+      AddLog(g, Say(g, "技パネル『{}』ゲット！", PanelCaption(g, p.SkillCode)));
       s.PanelStock[p.SkillCode] += 1;
       s.StagePanels[p.SkillCode] += 1;
       PanelDone(g);
@@ -157,22 +140,22 @@ void PanelSkillShop(Game& g) {
 void PanelMagicShop(Game& g) {
   GameState& s = g.s;
   PanelFigures& p = g.panel;
-  const std::string angel = PanelName(panel::kAngel);
+  const std::string angel = PanelCaption(g, panel::kAngel);
   switch (s.EventStep) {
     case 0: {
-      const Integer owned = s.PanelStock[panel::kAngel];
-      if (owned >= kMostAngels) {
-        AddLog(g, "『" + angel + "』は売り切れです。");
+      const auto price = MagicPrice(s);
+      if (!price) {
+        AddLog(g, Say(g, "『{}』は売り切れです。", angel));
         PanelDone(g);
         break;
       }
-      p.MagicPrice = RoundToLong(std::pow(owned + 1.0, 3) * 1000);
-      AddLog(g, fmt::format("習得代 {} Ｐｓ．", p.MagicPrice));
+      p.MagicPrice = *price;
+      AddLog(g, Say(g, "習得代 {} Ｐｓ．", p.MagicPrice));
       break;
     }
     case 1:
       if (!Pay(g, p.MagicPrice)) break;
-      AddLog(g, "魔法パネル『" + angel + "』ゲット！");
+      AddLog(g, Say(g, "魔法パネル『{}』ゲット！", angel));
       s.PanelStock[panel::kAngel] += 1;
       s.StagePanels[panel::kAngel] += 1;
       PanelDone(g);

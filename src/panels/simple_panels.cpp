@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "core/output.h"
+#include "core/text.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -11,27 +12,25 @@ namespace np {
 
 namespace {
 
-const std::string kName = kHero;
-
-const std::array<std::string, 10> kRestLines = {
-    kName + "「ふーやれやれ・・・」",
-    kName + "「やってらんねーぜ、ったく」",
+constexpr std::array<Key, 10> kRestLines = {
+    "{}「ふーやれやれ・・・」",
+    "{}「やってらんねーぜ、ったく」",
     "ひといき入れた。",
-    kName + "「あ゛ーー、っこらしょぉっ」",
-    kName + "「あー星はきれいだよなー・・」",
-    kName + "「フラウは元気かな・・」",
+    "{}「あ゛ーー、っこらしょぉっ」",
+    "{}「あー星はきれいだよなー・・」",
+    "{}「フラウは元気かな・・」",
     "深呼吸・・・",
-    kName + "「あ、流れ星！」",
+    "{}「あ、流れ星！」",
     "ほんの一瞬、目を閉じる。",
-    kName + "「だりー」",
+    "{}「だりー」",
 };
 
-const std::array<std::string, 5> kLaughLines = {
-    kName + "はくつくつと笑った。",
-    kName + "「はっはあッ、腐れてんぜ！」",
-    kName + "「くす」",
-    kName + "「・・・―――へっ♪」",
-    kName + "「んぶぷふっ」",
+constexpr std::array<Key, 5> kLaughLines = {
+    "{}はくつくつと笑った。",
+    "{}「はっはあッ、腐れてんぜ！」",
+    "{}「くす」",
+    "{}「・・・―――へっ♪」",
+    "{}「んぶぷふっ」",
 };
 
 // A tenth of the maximum back, rounded to even, never above the maximum.
@@ -43,20 +42,20 @@ Long RestoreTenth(Long current, Long maximum) {
 void EscapeLine(Game& g) {
   switch (UniformInt(g, 5)) {
     case 0:
-      AddLog(g, kName + "「うひー、やってらんねー」");
+      AddLog(g, HeroLine(g, "{}「うひー、やってらんねー」"));
       break;
     case 1:
-      AddLog(g, kName + "「Ｈｅｙチキン野郎！");
-      AddLog(g, "悔しかったら追いついてみろってんだ！」");
+      AddLog(g, HeroLine(g, "{}「Ｈｅｙチキン野郎！"));
+      AddLog(g, Say(g, "悔しかったら追いついてみろってんだ！」"));
       break;
     case 2:
-      AddLog(g, kName + "「ずらかるニャ」");
+      AddLog(g, HeroLine(g, "{}「ずらかるニャ」"));
       break;
     case 3:
-      AddLog(g, kName + "「次は必ず殺すからな」");
+      AddLog(g, HeroLine(g, "{}「次は必ず殺すからな」"));
       break;
     default:
-      AddLog(g, kName + "「ばーかばーか」");
+      AddLog(g, HeroLine(g, "{}「ばーかばーか」"));
       break;
   }
 }
@@ -67,16 +66,16 @@ void PanelRest(Game& g) {
   GameState& s = g.s;
   switch (s.EventStep) {
     case 0:
-      AddLog(g, kRestLines[UniformInt(g, 10)]);
+      AddLog(g, HeroLine(g, kRestLines[UniformInt(g, 10)]));
       break;
     case 1:
       s.HP = RestoreTenth(s.HP, s.MaxHP);
       s.MP = RestoreTenth(s.MP, s.MaxMP);
-      AddLog(g, "ＨＰ・ＭＰがほんの少し回復した。");
+      AddLog(g, Say(g, "ＨＰ・ＭＰがほんの少し回復した。"));
       break;
     case 2:
       if (s.Tension > 0) s.Tension -= 1;
-      AddLog(g, "テンションが下がった。");
+      AddLog(g, Say(g, "テンションが下がった。"));
       PanelDone(g);
       break;
     default:
@@ -88,7 +87,7 @@ void PanelEscape(Game& g) {
   GameState& s = g.s;
   if (!InBattle(g)) {
     if (s.EventStep == 0) {
-      AddLog(g, "逃げなくていいよ。敵はいない");
+      AddLog(g, Say(g, "逃げなくていいよ。敵はいない"));
       s.ScreenMode = mode::kWalking;
     }
     return;
@@ -99,11 +98,11 @@ void PanelEscape(Game& g) {
       break;
     case 1:
       if (s.EnemyNo == kBossSlot) {
-        AddLog(g, "逃げられない！！");
+        AddLog(g, Say(g, "逃げられない！！"));
         PanelDone(g);
         break;
       }
-      AddLog(g, kName + "は逃げ出した。");
+      AddLog(g, HeroLine(g, "{}は逃げ出した。"));
       ShowPicture(g, *g.f.Pics[1]);
       HideBanner(g);
       s.EnemyName.clear();
@@ -118,13 +117,13 @@ void PanelLaugh(Game& g) {
   GameState& s = g.s;
   const Integer step = s.EventStep;
   if (step == 0) {
-    AddLog(g, kLaughLines[UniformInt(g, 5)]);
+    AddLog(g, HeroLine(g, kLaughLines[UniformInt(g, 5)]));
   } else if (step == 1) {
     if (s.Tension < 5) s.Tension += 1;
-    AddLog(g, kName + "のテンションが上がった。");
+    AddLog(g, HeroLine(g, "{}のテンションが上がった。"));
     if (s.Tension < 5) PanelDone(g);
   } else if (step >= 2 && step <= 11) {
-    AddLog(g, "暴走！！！！");
+    AddLog(g, Say(g, "暴走！！！！"));
   } else if (step == 12) {
     PanelDone(g);
   }
@@ -132,7 +131,7 @@ void PanelLaugh(Game& g) {
 
 void PanelBlank(Game& g) {
   if (g.s.EventStep != 0) return;
-  AddLog(g, "スカ");
+  AddLog(g, Say(g, "スカ"));
   PanelDone(g);
 }
 

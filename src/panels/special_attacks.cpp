@@ -5,11 +5,10 @@
 #include <span>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "battle/battle.h"
 #include "core/events.h"
 #include "core/output.h"
+#include "core/text.h"
 #include "panels/panel_steps.h"
 #include "panels/panels.h"
 
@@ -17,12 +16,10 @@ namespace np {
 
 namespace {
 
-const std::string kName = kHero;
-
 struct SpecialAttack {
   Byte code;
   // Recited one line per tick; the first follows the hero's name.
-  std::span<const char* const> incantation;
+  std::span<const Key> incantation;
   // How many hits this use deals, fixed when the attack is announced.
   Integer (*hits)(Game& g);
   // One "★" per hit is shown before the hits begin.
@@ -31,14 +28,14 @@ struct SpecialAttack {
   std::string (*beforeHit)(Game& g, Integer hitsLeft);
 };
 
-constexpr const char* kTgFgLines[] = {
+constexpr Key kTgFgLines[] = {
     "「肉食、四肢、暴力性、",
     "おまえの前ではすべてがウサギ。",
     "俺の右手であぎとを開け、",
     "鉄骨噛み砕く『タイガーファング』！！」",
 };
 
-constexpr const char* kStSwLines[] = {
+constexpr Key kStSwLines[] = {
     "「消費せよ。",
     "剣一本に生涯捧げるは、愚者の道なり",
     "真の戦士は千の剣を打ち潰し、",
@@ -48,14 +45,14 @@ constexpr const char* kStSwLines[] = {
     "銀光まいて飛翔する『スターソード』」",
 };
 
-constexpr const char* kMssLLines[] = {
+constexpr Key kMssLLines[] = {
     "「弾頭に育つは子供のこころ",
     "悪も痛みも弱さも抱えて",
     "世界の果てまで追走せよ、",
     "ノーストリリアより来たりし悪魔の『ミサイル』！！」",
 };
 
-constexpr const char* kNcPtLines[] = {
+constexpr Key kNcPtLines[] = {
     "「宵の明星は君の夢",
     "明けの明星は誰がものでもなく",
     "光れ",
@@ -66,7 +63,7 @@ constexpr const char* kNcPtLines[] = {
     "『ノックターン★ペタル』」",
 };
 
-constexpr const char* kThBtLines[] = {
+constexpr Key kThBtLines[] = {
     "「右も左も差し出そう",
     "平手に己の全てを捧げた、",
     "愚かな男の物語。",
@@ -74,34 +71,34 @@ constexpr const char* kThBtLines[] = {
 };
 
 // The shouts of the thousand slaps: the first five the hero's, the rest the enemy's.
-constexpr const char* kThBtShouts[] = {
+constexpr Key kThBtShouts[] = {
     "「喰らえ！！」", "「まだまだ！」", "「うりゃぁっ！」", "「ヘイ！」",   "「この野郎！！！」",
     "「いたぁっ！！」", "「もう許して」", "「やめて」",       "「タスケテ」", "「ぐええっ」",
 };
 
 const SpecialAttack kTgFg{
     panel::kTgFg, kTgFgLines, [](Game&) -> Integer { return 1; }, false,
-    [](Game&, Integer) -> std::string { return "牙が引き裂く"; }};
+    [](Game& g, Integer) { return Say(g, "牙が引き裂く"); }};
 
 const SpecialAttack kStSw{
     panel::kStSw, kStSwLines,
     [](Game& g) { return static_cast<Integer>(UniformInt(g, 5) + 1); }, false,
-    [](Game&, Integer) -> std::string { return "剣が舞い踊る"; }};
+    [](Game& g, Integer) { return Say(g, "剣が舞い踊る"); }};
 
 const SpecialAttack kMssL{
     panel::kMssL, kMssLLines, [](Game&) -> Integer { return 10; }, false,
-    [](Game&, Integer hitsLeft) { return fmt::format("Ａｃｔ．{}発射", 11 - hitsLeft); }};
+    [](Game& g, Integer hitsLeft) { return Say(g, "Ａｃｔ．{}発射", 11 - hitsLeft); }};
 
 // One star falls for every star dropped, and at least one.
 const SpecialAttack kNcPt{
     panel::kNcPt, kNcPtLines, [](Game& g) { return std::max<Integer>(g.s.StarsDropped, 1); }, true,
-    [](Game&, Integer) -> std::string { return "星が堕ちる"; }};
+    [](Game& g, Integer) { return Say(g, "星が堕ちる"); }};
 
 const SpecialAttack kThBt{
     panel::kThBt, kThBtLines, [](Game&) -> Integer { return 1000; }, false,
     [](Game& g, Integer) {
       const int k = UniformInt(g, 10);
-      return (k < 5 ? kName : g.s.EnemyName) + kThBtShouts[k];
+      return (k < 5 ? Say(g, kHero) : g.s.EnemyName) + Say(g, kThBtShouts[k]);
     }};
 
 void RunSpecialAttack(Game& g, const SpecialAttack& attack) {
@@ -118,7 +115,7 @@ void RunSpecialAttack(Game& g, const SpecialAttack& attack) {
   if (!InBattle(g)) {
     // Outside a battle the panel does nothing and is not used up.
     if (step == 0) {
-      AddLog(g, "戦闘時以外では発動しません");
+      AddLog(g, Say(g, "戦闘時以外では発動しません"));
       s.ScreenMode = mode::kWalking;
     }
     return;
@@ -126,16 +123,16 @@ void RunSpecialAttack(Game& g, const SpecialAttack& attack) {
 
   if (step < announce) {
     if (step == 0) {
-      AddLog(g, kName + attack.incantation[0]);
+      AddLog(g, Say(g, kHero) + Say(g, attack.incantation[0]));
       s.StagePanels[attack.code] -= 1;
     } else {
-      AddLog(g, attack.incantation[step]);
+      AddLog(g, Say(g, attack.incantation[step]));
     }
   } else if (step == announce) {
-    AddLog(g, "＞特殊パネル発動");
+    AddLog(g, Say(g, "＞特殊パネル発動"));
     hitsLeft = attack.hits(g);
   } else if (step == stars) {
-    AddLog(g, "★");
+    AddLog(g, Say(g, "★"));
     hitsLeft -= 1;
     if (hitsLeft > 0) {
       s.EventStep = static_cast<Integer>(stars - 1);
@@ -150,11 +147,11 @@ void RunSpecialAttack(Game& g, const SpecialAttack& attack) {
     Integer& damage = g.panel.HitDamage[slot];
     damage = Damage(g, s.Attack, 0);
     s.EnemyHP = SaturatedAdd(s.EnemyHP, -damage);
-    AddLog(g, DamageLine(s.EnemyName, damage));
+    AddLog(g, DamageLine(g, s.EnemyName, damage));
     hitsLeft -= 1;
     if (hitsLeft > 0) s.EventStep = static_cast<Integer>(beforeHit - 1);
   } else if (step == last) {
-    AddLog(g, "・");
+    AddLog(g, Say(g, "・"));
     StartEvent(g, ev::kBattle, s.EnemyHP <= 0 ? ev::kBattleWon : ev::kEnemyTurn);
   }
 }

@@ -59,6 +59,17 @@ bool MenuCommand(Game& g, std::string_view command) {
   return true;
 }
 
+void ChooseLanguage(Game& g, Language language) {
+  Enter(g, [&] {
+    g.chosenLanguage = language;
+    const bool atTheTitle = g.f.PicTitle->visible && !g.f.Pic1->visible;
+    if (atTheTitle && language != g.language) {
+      スタート(g);
+      RefreshStatus(g);
+    }
+  });
+}
+
 void TimerTick(Game& g, int timer) {
   Enter(g, [&] {
     switch (timer) {

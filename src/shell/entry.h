@@ -25,5 +25,8 @@ void MouseMove(Game& g, Element& e);
 bool MenuCommand(Game& g, std::string_view command);
 // A tick of Timer1..Timer4.
 void TimerTick(Game& g, int timer);
+// The player chose the edition: a game in progress keeps its language, which changes when the
+// game next shows its title - at once when the title is showing.
+void ChooseLanguage(Game& g, Language language);
 
 }  // namespace np

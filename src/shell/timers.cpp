@@ -30,7 +30,7 @@ void Timer2_Timer(Game& g) {
   GameState& s = g.s;
   if (s.Paused == 1 || s.ScreenMode == mode::kStory || s.ScreenMode == mode::kEnding) return;
   if (s.TimeLeft > 0) --s.TimeLeft;
-  g.f.Label8->caption = DistanceText(s);
+  g.f.Label8->caption = DistanceText(g);
 }
 
 void Timer3_Timer(Game& g) {

@@ -136,8 +136,4 @@ struct PanelFigures {
   std::array<Integer, 5> HitsLeft{};
 };
 
-inline constexpr const char* kHero = "スターダスト";
-inline constexpr const char* kGameTitle = "ノックターン★ペタル";
-inline constexpr const char* kAppTitle = "n_petl";
-
 }  // namespace np

@@ -68,10 +68,16 @@ class FakePlatform : public Platform {
     return a;
   }
   Sequencer& MidiSequencer() override { return sequencer; }
-  void Quit() override { quit = true; }
+  void Quit(ExitStatus status) override {
+    quit = true;
+    exitStatus = status;
+  }
   std::filesystem::path BaseFolder() const override { return base_; }
   void OnLog(const std::string& text) override { log.push_back(text); }
   void OnMci(const std::string& command) override { mci.push_back(command); }
+  void MusicFileMissing(const std::filesystem::path& file) override {
+    missingMusic.push_back(file);
+  }
 
   // The lines logged since the last call.
   std::vector<std::string> TakeLog() {
@@ -86,7 +92,9 @@ class FakePlatform : public Platform {
   std::vector<RecordedBox> boxes;
   std::vector<std::string> log;
   std::vector<std::string> mci;
+  std::vector<std::filesystem::path> missingMusic;
   bool quit = false;
+  ExitStatus exitStatus = ExitStatus::Normal;
   SilentSequencer sequencer;
 
  private:

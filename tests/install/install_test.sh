@@ -25,7 +25,7 @@ done
   fail "bin/n_petl does not lead to the game"
 
 desktop=$prefix/share/applications/$id.desktop
-for line in 'Name=ノックターン★ペタル' 'Name[en]=Nocturne Petal' \
+for line in 'Name=ノックターン★ペタル' 'Name[en]=Nocturne★Petal' \
             'Categories=Game;RolePlaying;' "Icon=$id" 'Exec=n_petl'; do
   grep -qxF "$line" "$desktop" || fail "$desktop lacks $line"
 done

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -53,9 +51,14 @@ class SaveFolderTest : public ::testing::TestWithParam<FolderCase> {
   QTemporaryDir dir_;
 };
 
+// The system's files, with every folder read-only: the same for root, who may write anywhere.
+class ReadOnlyFolders : public FileOps {
+ public:
+  bool Writable(const fs::path&) override { return false; }
+};
+
 TEST_P(SaveFolderTest, ChoosesByMarkerAndWritability) {
   const FolderCase c = GetParam();
-  if (c.readOnly && geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
   const fs::path program = Path("program");
   fs::create_directories(program);
   if (c.marker) std::ofstream(program / kInstallMarker) << "installed\n";
@@ -63,10 +66,8 @@ TEST_P(SaveFolderTest, ChoosesByMarkerAndWritability) {
   if (xdg == "@") xdg = Path("data").string();
   ScopedEnv data("XDG_DATA_HOME", xdg);
   ScopedEnv home("HOME", Path("home").string());
-  if (c.readOnly) chmod(program.c_str(), 0555);
-
-  const fs::path chosen = ChooseSaveFolder(program);
-  chmod(program.c_str(), 0755);
+  ReadOnlyFolders readOnly;
+  const fs::path chosen = c.readOnly ? ChooseSaveFolder(program, readOnly) : ChooseSaveFolder(program);
   const std::string expected = c.expected;
   const fs::path want = expected == "program" ? program
                         : expected == "xdg"   ? Path("data") / "n_petl"

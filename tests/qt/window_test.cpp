@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -345,6 +346,7 @@ TEST_F(WindowTest, ClosingTheWindowSaysGoodbyeAndEnds) {
   window.close();
   EXPECT_TRUE(platform.Shown("ぐっない☆"));
   EXPECT_TRUE(window.Ended());
+  EXPECT_EQ(window.ExitCode(), 0);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.timer(1).isActive());
 }
@@ -372,7 +374,16 @@ TEST(WindowEndTest, MissingDataEndsTheProgramBeforeTheWindowOpens) {
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.boxes[0].text, "データを読み込めません。");
   EXPECT_EQ(platform.boxes[0].icon, BoxIcon::Critical);
+  EXPECT_EQ(window.ExitCode(), 3) << "a launcher tells this end from a quit";
   ForgetTheEnd();
+}
+
+TEST_F(WindowTest, TamperedSaveEndsWithItsOwnStatus) {
+  Open();
+  std::ofstream(folder.path() / "save.dat") << "NP_saveDAT too short";
+  window.Run([](Game& game) { MenuCommand(game, "ロード"); });
+  EXPECT_TRUE(window.Ended());
+  EXPECT_EQ(window.ExitCode(), 4);
 }
 
 TEST(NoDisplayTest, SaysSoAndExitsWithOne) {

@@ -21,6 +21,12 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: n_petl_soak [SECONDS [--one-stage]]\n"
+    "Plays the game in its window at Tension 5 for SECONDS (default 1800) and prints the\n"
+    "resident memory once a minute. Needs a display (DISPLAY, WAYLAND_DISPLAY or\n"
+    "QT_QPA_PLATFORM, e.g. under xvfb-run).\n";
+
 // VmRSS of this process in kB, from /proc/self/status.
 long ResidentKb() {
   std::ifstream status("/proc/self/status");
@@ -53,9 +59,9 @@ void Nudge(np::Game& g, bool oneStage) {
     if (f.Command2->visible) np::Click(g, *f.Command2);
     return;
   }
-  if (s.ScreenMode == 3 && f.Command1[0]->visible) {
+  if (s.ScreenMode == np::mode::kStory && f.Command1[0]->visible) {
     np::Click(g, *f.Command1[0]);
-  } else if (s.ScreenMode <= 2) {
+  } else if (s.ScreenMode <= np::mode::kEventRunning) {
     // Full health keeps the run going through the stages instead of back to the title.
     s.HP = s.MaxHP;
     if (oneStage) s.TimeLeft = s.StageTimes[0];
@@ -71,8 +77,28 @@ void Nudge(np::Game& g, bool oneStage) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long seconds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1800;
-  const bool oneStage = argc > 2 && std::string(argv[2]) == "--one-stage";
+  long seconds = 1800;
+  bool oneStage = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    char* end = nullptr;
+    if (a == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--one-stage") {
+      oneStage = true;
+    } else if (i == 1 && (seconds = std::strtol(a.c_str(), &end, 10)) > 0 && *end == '\0') {
+      continue;
+    } else {
+      std::fprintf(stderr, "n_petl_soak: bad argument %s\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    std::fputs("n_petl_soak: no display found; run it under xvfb-run\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   SoakPlatform platform;
   np::GameWindow window(platform);

@@ -20,7 +20,7 @@ namespace {
 using test::FakePlatform;
 using Lines = std::vector<std::string>;
 
-const std::string kName = kHero;
+const std::string kName = "スターダスト";
 
 // --- Damage -------------------------------------------------------------------------------
 

@@ -1,6 +1,9 @@
 // The command buttons by screen mode and tension, and which panels the mouse can reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "testing/fake_platform.h"
 #include "journey/journey.h"
 #include "panels/panels.h"
@@ -109,6 +112,37 @@ TEST_F(CommandsTest, AutoSpeedFollowsTension) {
   SetAutoSpeed(g);
   EXPECT_EQ(g.f.Timer1->interval, 30) << "tension 0 leaves the interval as it was";
 }
+
+// During an event the second button reserves the panel its caption last named: ひといき after
+// walking, 逃げる after a battle command.
+TEST_F(CommandsTest, SecondButtonDuringAnEventReservesWhatItLastSaid) {
+  for (Byte before : {mode::kWalking, mode::kBattleCommand}) {
+    g.s.ScreenMode = before;
+    SetCommands(g);
+    g.s.ScreenMode = mode::kEventRunning;
+    g.s.PanelPending = 0;
+    Push(g, 1);
+    EXPECT_EQ(g.s.PanelPending, 1);
+    EXPECT_EQ(g.s.ChosenPanel, before == mode::kWalking ? panel::kRest : panel::kEscape);
+  }
+}
+
+#ifdef NDEBUG
+// An event missing from the table (only a value set from outside can name one) runs nothing.
+TEST_F(CommandsTest, AnUnknownEventRunsNothing) {
+  g.s.ScreenMode = mode::kEventRunning;
+  g.s.EventKind = ev::kBattle;
+  g.s.EventName = "no such event";
+  g.s.EventStep = 3;
+  testing::internal::CaptureStderr();
+  RunEvent(g);
+  RunEvent(g);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(platform.TakeLog().empty());
+  EXPECT_EQ(g.s.EventStep, 5);
+  EXPECT_LE(std::count(told.begin(), told.end(), '\n'), 1) << "told once at the most";
+}
+#endif
 
 }  // namespace
 }  // namespace np

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "testing/fake_platform.h"
-#include "files/file_ops.h"
+#include "core/file_ops.h"
 #include "files/files.h"
 #include "files/save_file.h"
 
@@ -18,19 +18,10 @@ namespace {
 // The operating system's files, but the process is killed just before the rename.
 class KilledBeforeRename : public FileOps {
  public:
-  int Read(const std::filesystem::path& f, std::size_t limit, std::vector<unsigned char>& b) override {
-    return SystemFileOps().Read(f, limit, b);
-  }
-  int Create(const std::filesystem::path& f, int& h) override { return SystemFileOps().Create(f, h); }
-  int Write(int h, std::span<const unsigned char> b) override { return SystemFileOps().Write(h, b); }
-  int Sync(int h) override { return SystemFileOps().Sync(h); }
-  int Close(int h) override { return SystemFileOps().Close(h); }
   int Rename(const std::filesystem::path&, const std::filesystem::path&) override {
     ::kill(::getpid(), SIGKILL);
     return 0;
   }
-  void Remove(const std::filesystem::path& f) override { SystemFileOps().Remove(f); }
-  void SyncFolder(const std::filesystem::path& f) override { SystemFileOps().SyncFolder(f); }
 };
 
 std::vector<unsigned char> Bytes(const std::filesystem::path& p) {

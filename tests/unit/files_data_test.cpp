@@ -1,6 +1,7 @@
 // The data files: records, quoted texts, stage, name, weapon and enemy files, and bitmaps.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,6 +157,8 @@ TEST_P(UnreadableTest, ShowsTheDataMessageAndEndsTheProgram) {
   for (const auto& [file, bytes] : c.files) {
     if (bytes == "<folder>") {
       fs::create_directories(base / "dat" / file);
+    } else if (bytes == "<pipe>") {
+      ASSERT_EQ(mkfifo((base / "dat" / file).c_str(), 0600), 0);
     } else {
       WriteBytes(base / "dat" / file, bytes);
     }
@@ -169,6 +172,7 @@ TEST_P(UnreadableTest, ShowsTheDataMessageAndEndsTheProgram) {
   EXPECT_EQ(pf.boxes[0].buttons, BoxButtons::Ok);
   EXPECT_EQ(pf.boxes[0].icon, BoxIcon::Critical);
   EXPECT_TRUE(pf.quit);
+  EXPECT_EQ(pf.exitStatus, ExitStatus::DataUnreadable);
   EXPECT_TRUE(g.ended);
 }
 
@@ -179,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnreadableCase{"missing", {}, ReadEnding},
         UnreadableCase{"folder", {{"ending.dat", "<folder>"}}, ReadEnding},
+        UnreadableCase{"named_pipe", {{"ending.dat", "<pipe>"}}, ReadEnding},
         UnreadableCase{"empty_file", {{"ending.dat", ""}}, ReadEnding},
         UnreadableCase{"blanks_only", {{"ending.dat", "\r\n \t\r\n"}}, ReadEnding},
         UnreadableCase{"open_quote", {{"ending.dat", "\"no end\r\n"}}, ReadEnding},

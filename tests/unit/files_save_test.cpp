@@ -1,6 +1,7 @@
 // save.dat and the posting file: their bytes, the checks on loading, and writes that fail.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "files/file_ops.h"
+#include "core/file_ops.h"
 #include "files/files.h"
 #include "files/save_file.h"
 #include "files/sjis.h"
@@ -171,6 +172,7 @@ TEST(SaveBytes, SumBeyond32BitsSavesNothingAndSaysSo) {
 
 // ---- Loading ----
 
+// Error75: save.dat is a folder or a named pipe (refused without waiting on the pipe).
 enum class Outcome { Silent, Tamper, Loaded, Error75 };
 
 struct LoadCase {
@@ -226,6 +228,7 @@ std::vector<LoadCase> LoadCases() {
       {"negative_panel_stock", WithValue(9, -1), Outcome::Tamper},
       {"sum_beyond_32_bits", WithValue(1, INT32_MAX, false), Outcome::Tamper},
       {"save_is_a_folder", std::nullopt, Outcome::Error75},
+      {"save_is_a_pipe", std::nullopt, Outcome::Error75},
   };
   for (std::size_t i = 0; i < 10; ++i) {
     cases.push_back({fmt::format("marker_byte_{}", i), Changed(good, i, 1), Outcome::Silent});
@@ -267,7 +270,9 @@ TEST_P(LoadGameTest, LoadsOnlyAGoodSave) {
   SavePlatform pf;
   Game g(pf);
   const fs::path file = pf.folder / "save.dat";
-  if (c.outcome == Outcome::Error75) {
+  if (c.name == "save_is_a_pipe") {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  } else if (c.outcome == Outcome::Error75) {
     fs::create_directories(file);
   } else if (c.file) {
     WriteBytes(file, *c.file);
@@ -286,6 +291,7 @@ TEST_P(LoadGameTest, LoadsOnlyAGoodSave) {
     EXPECT_EQ(pf.boxes[0].caption, "n_petl");
     EXPECT_EQ(pf.boxes[0].icon, BoxIcon::Critical);
     EXPECT_TRUE(pf.quit);
+    EXPECT_EQ(pf.exitStatus, ExitStatus::SaveTampered);
     EXPECT_EQ(Figures(g.s), before);
     return;
   }
@@ -369,30 +375,23 @@ enum class Step { Create, Write, Sync, Close, Rename };
 class FailingOps : public FileOps {
  public:
   FailingOps(Step step, int error) : step_(step), error_(error) {}
-  int Read(const fs::path& file, std::size_t limit, Bytes& bytes) override {
-    return SystemFileOps().Read(file, limit, bytes);
-  }
   int Create(const fs::path& file, int& handle) override {
-    return Fail(Step::Create) ? error_ : SystemFileOps().Create(file, handle);
+    return Fail(Step::Create) ? error_ : FileOps::Create(file, handle);
   }
   int Write(int handle, std::span<const unsigned char> bytes) override {
-    if (!Fail(Step::Write)) return SystemFileOps().Write(handle, bytes);
+    if (!Fail(Step::Write)) return FileOps::Write(handle, bytes);
     // Half the bytes reach the file before the disk fills.
-    SystemFileOps().Write(handle, bytes.first(bytes.size() / 2));
+    FileOps::Write(handle, bytes.first(bytes.size() / 2));
     return error_;
   }
-  int Sync(int handle) override {
-    return Fail(Step::Sync) ? error_ : SystemFileOps().Sync(handle);
-  }
+  int Sync(int handle) override { return Fail(Step::Sync) ? error_ : FileOps::Sync(handle); }
   int Close(int handle) override {
-    int closed = SystemFileOps().Close(handle);
+    int closed = FileOps::Close(handle);
     return Fail(Step::Close) ? error_ : closed;
   }
   int Rename(const fs::path& from, const fs::path& to) override {
-    return Fail(Step::Rename) ? error_ : SystemFileOps().Rename(from, to);
+    return Fail(Step::Rename) ? error_ : FileOps::Rename(from, to);
   }
-  void Remove(const fs::path& file) override { SystemFileOps().Remove(file); }
-  void SyncFolder(const fs::path& folder) override { SystemFileOps().SyncFolder(folder); }
 
  private:
   bool Fail(Step step) const { return step == step_; }
@@ -463,6 +462,26 @@ TEST(FailingWrite, FolderThatIsAFileGivesPathNotFoundForBothFiles) {
   ASSERT_EQ(pf.boxes.size(), 2u);
   EXPECT_EQ(pf.boxes[0].text, Unexpected(76));
   EXPECT_EQ(pf.boxes[1].text, Unexpected(76));
+}
+
+// A save that fails is not reported as saved: the game goes on as after answering No, with
+// no posting file and the previous save as it was.
+TEST(FailingWrite, SavePromptShowsTheErrorAndNoSavedBox) {
+  SavePlatform pf;
+  Game g(pf);
+  SetExampleHero(g.s);
+  WriteBytes(pf.folder / "save.dat", {'o', 'l', 'd'});
+  fs::create_directories(pf.folder / "save.dat.tmp");  // where the new save would be written
+  pf.answers.push_back(BoxAnswer::Yes);
+  const Long checkSum = g.s.SaveCheckSum;
+  SavePrompt(g);
+  ASSERT_EQ(pf.boxes.size(), 2u);
+  EXPECT_EQ(pf.boxes[0].text, "セーブしますか？");
+  EXPECT_EQ(pf.boxes[1].text, Unexpected(75));
+  EXPECT_EQ(ReadBytes(pf.folder / "save.dat"), (Bytes{'o', 'l', 'd'}));
+  EXPECT_FALSE(fs::exists(pf.folder / "投稿データ.txt"));
+  EXPECT_EQ(g.s.SaveCheckSum, checkSum);
+  EXPECT_EQ(g.s.Paused, 0);
 }
 
 // ---- The posting file ----

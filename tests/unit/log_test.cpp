@@ -16,18 +16,18 @@ struct LogTest : ::testing::Test {
 
 TEST_F(LogTest, RingKeepsEightEmptyLinesAfterTheNewest) {
   for (int i = 0; i < 20; ++i) g.f.Label1[i]->caption = "old";
-  AddLog(g, "m1");
+  AddLog(g, std::string("m1"));
   EXPECT_EQ(Line(0), "m1");
   EXPECT_EQ(Line(8), "") << "the line eight below the newest is emptied";
   for (int n = 2; n <= 20; ++n) AddLog(g, fmt::format("m{}", n));
   EXPECT_EQ(Line(19), "m20");
   EXPECT_EQ(Line(7), "");
   EXPECT_EQ(g.s.LogLine, 0);
-  AddLog(g, "m21");
+  AddLog(g, std::string("m21"));
   EXPECT_EQ(Line(0), "m21");
   EXPECT_EQ(Line(8), "");
   EXPECT_EQ(Line(9), "m10");
-  AddLog(g, "");
+  AddLog(g, std::string());
   EXPECT_EQ(g.s.LogLine, 2) << "an empty message still takes a line";
 }
 
@@ -37,7 +37,7 @@ TEST_F(LogTest, BannerPositionsAndTimer) {
     Integer top;
   } cases[] = {{0, 0}, {2, 1200}, {9, 5400}, {10, 2700}, {200, 2700}};
   for (const Case& c : cases) {
-    ShowBanner(g, "stage3", 24, RGB(192, 192, 192), c.position);
+    ShowBanner(g, std::string("stage3"), 24, RGB(192, 192, 192), c.position);
     EXPECT_EQ(g.s.VLabelTop, c.top) << int(c.position);
     EXPECT_EQ(g.f.VLabel->top, c.top);
     EXPECT_TRUE(g.f.VLabel->visible);

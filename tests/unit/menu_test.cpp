@@ -41,7 +41,7 @@ struct MenuTest : ::testing::Test {
 TEST_F(MenuTest, PauseFreezesEveryTimerAndResumesTheMusic) {
   Walking();
   g.s.PendingMusic = "walk0.mid";
-  ShowBanner(g, "x", 14, RGB(1, 2, 3), 2);
+  ShowBanner(g, std::string("x"), 14, RGB(1, 2, 3), 2);
   double bannerLeft = g.f.VLabel->left;
   platform.draws = {0.0f};  // the pause text
   platform.whileOpen = [&] {

@@ -100,6 +100,59 @@ TEST(MidiFile, BuiltFilesGiveTheirLength) {
   }
 }
 
+TEST(MidiFile, TempoMapGivesTheTickAtAMoment) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    std::uint64_t us;
+    long tick;
+  };
+  // A quarter of 100 ticks at 500 ms; the tempo doubles at tick 100, then stops at tick 150.
+  const Bytes changes = Cat({Header(0, 1, 100),
+                             Track({0x64, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 250000 us
+                                    0x32, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00,  // 0 us
+                                    0x32, 0xFF, 0x2F, 0x00})});
+  const Case cases[] = {
+      {"start", Fixture("short.mid"), 0, 0},
+      {"just before a tick", Fixture("short.mid"), 1041, 0},  // a tick lasts 1041.67 us
+      {"on a tick", Fixture("short.mid"), 1042, 1},
+      {"past the end", Fixture("short.mid"), 60'000'000, 960},
+      {"before a tempo change", Fixture("tempo.mid"), 999'999, 191},
+      {"at a tempo change", Fixture("tempo.mid"), 1'000'000, 192},
+      {"after a tempo change", Fixture("tempo.mid"), 1'375'000, 336},
+      {"SMPTE: a tick a millisecond", Fixture("smpte.mid"), 1'234'567, 1234},
+      {"faster after the change", changes, 562'500, 125},
+      {"just before the tempo of zero", changes, 624'999, 149},
+      {"a tempo of zero takes no time", changes, 625'000, 200},
+      {"beyond any count", changes, UINT64_MAX, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto timing = MidiTimingOf(c.bytes);
+    ASSERT_TRUE(timing.has_value());
+    EXPECT_EQ(timing->tempo.TickAt(c.us), c.tick);
+  }
+}
+
+TEST(MidiFile, TempoMapGivesEveryTickBackFromItsMoment) {
+  for (const char* name : {"short.mid", "tempo.mid", "smpte.mid"}) {
+    SCOPED_TRACE(name);
+    auto timing = MidiTimingOf(Fixture(name));
+    ASSERT_TRUE(timing.has_value());
+    const MidiTempoMap& map = timing->tempo;
+    std::uint64_t before = 0;
+    for (long tick = 0; tick <= timing->ticks; ++tick) {
+      std::uint64_t us = map.MicrosecondsAt(tick);
+      ASSERT_EQ(map.TickAt(us), tick);
+      if (tick > 0) {
+        ASSERT_GT(us, before);
+      }
+      before = us;
+    }
+    EXPECT_EQ(map.MicrosecondsAt(timing->ticks) / 1000, static_cast<std::uint64_t>(timing->ms));
+  }
+}
+
 TEST(MidiFile, MalformedBytesGiveNothing) {
   struct Case {
     const char* what;

@@ -260,10 +260,14 @@ TEST_F(MusicTest, LoopMusicRestartsOnlyAFinishedPiece) {
   EXPECT_EQ(seq.CurrentMode(), Sequencer::Mode::Playing);
 }
 
-TEST_F(MusicTest, LoopMusicLeavesAMissingPieceAlone) {
+TEST_F(MusicTest, AMissingPieceIsToldAndLeftAlone) {
   Game g(pf);
+  PlayMusic(g, "tempo.mid");
+  EXPECT_TRUE(pf.missingMusic.empty());
   PlayMusic(g, "absent.mid");
   EXPECT_EQ(g.s.MusicPlaying, 1);
+  ASSERT_EQ(pf.missingMusic.size(), 1u);
+  EXPECT_EQ(pf.missingMusic[0].filename(), "absent.mid");
   Sent();
   LoopMusic(g);
   EXPECT_EQ(Sent(), Commands{});

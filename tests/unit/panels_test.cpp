@@ -17,7 +17,7 @@ namespace {
 using test::FakePlatform;
 using Lines = std::vector<std::string>;
 
-const std::string kName = kHero;
+const std::string kName = "スターダスト";
 
 // A hero on stage 0 of a new game, walking or facing 敵 in battle.
 class PanelTest : public ::testing::Test {

@@ -81,7 +81,7 @@ class SimPlatform : public Platform {
     return buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
   }
   Sequencer& MidiSequencer() override { return sequencer_; }
-  void Quit() override { quit_ = true; }
+  void Quit(ExitStatus) override { quit_ = true; }
   std::filesystem::path BaseFolder() const override { return base_; }
 
   void OnLog(const std::string& text) override {
