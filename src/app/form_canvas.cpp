@@ -60,19 +60,13 @@ QPointF FormCanvas::ToWidget(double x, double y) const {
 QRect FormCanvas::WidgetRect(const Area& area) const {
   const QPointF a = ToWidget(area.left, area.top);
   const QPointF b = ToWidget(area.left + area.width, area.top + area.height);
-  const int margin = static_cast<int>(std::ceil(Scale()));
+  const double reach = 1 + (paintOver ? kPaintOverReach : 0);
+  const int margin = static_cast<int>(std::ceil(Scale() * reach));
   return QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
 void FormCanvas::ShowChanges() {
-  const std::vector<Area> areas = changes_.Take();
-  // What paints over the form may hang on more than the elements that changed (a key hint on
-  // whether its element can be reached): any change paints it all.
-  if (paintOver && !areas.empty()) {
-    update();
-    return;
-  }
-  for (const Area& area : areas) update(WidgetRect(area));
+  for (const Area& area : changes_.Take()) update(WidgetRect(area));
 }
 
 void FormCanvas::SetPressed(Element* e) {

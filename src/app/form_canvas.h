@@ -42,8 +42,10 @@ class FormCanvas : public QWidget {
   std::function<void(Element&)> onClick;
   // The mouse moved over an element.
   std::function<void(Element&)> onMove;
-  // Paints over the form, in form pixels from the client area's top-left corner.
+  // Paints over the form, in form pixels from the client area's top-left corner, at most
+  // kPaintOverReach form pixels outside the element it marks (a key hint astride its edge).
   std::function<void(QPainter&)> paintOver;
+  static constexpr double kPaintOverReach = 6;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,7 +56,7 @@ class FormCanvas : public QWidget {
  private:
   Element* ElementAt(QPointF widgetPoint) const;
   // The widget pixels an area of the client area covers, with a pixel's margin for the
-  // smoothed edges of scaled text and pictures.
+  // smoothed edges of scaled text and pictures, and room for what paints over it.
   QRect WidgetRect(const Area& area) const;
   void SetPressed(Element* e);
 

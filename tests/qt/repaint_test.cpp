@@ -96,8 +96,10 @@ TEST_F(RepaintTest, AChangePaintsItsElementOnly) {
           .toAlignedRect();
   const QRect painted = watch.painted.front();
   EXPECT_TRUE(painted.contains(element));
-  EXPECT_LE(painted.width(), element.width() + 4);
-  EXPECT_LE(painted.height(), element.height() + 4);
+  // The margin leaves room for a key hint astride the element's edge.
+  const int margin = static_cast<int>(2 * (1 + FormCanvas::kPaintOverReach) + 2);
+  EXPECT_LE(painted.width(), element.width() + margin);
+  EXPECT_LE(painted.height(), element.height() + margin);
 }
 
 }  // namespace
