@@ -12,6 +12,7 @@
 #include "walking.h"
 #include "files/files.h"
 #include "shell/entry.h"
+#include "core/form_changes.h"
 #include "core/game.h"
 
 namespace np {
@@ -54,6 +55,29 @@ void BM_PressAtTension5(benchmark::State& state) {
   state.counters["median_us"] = MedianMicroseconds(presses);
 }
 BENCHMARK(BM_PressAtTension5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What the window asks after every entry point: which areas of the walking screen look
+// different. Every other round a caption changes, as a step changes one; the rounds between
+// find nothing, as most timer ticks do.
+void BM_FormChangesTake(benchmark::State& state) {
+  test::FakePlatform platform(kBase);
+  Game g(platform);
+  if (!bench::StartWalking(g)) {
+    state.SkipWithError("no walking screen: the program folder lacks the game's data");
+    return;
+  }
+  FormChanges changes(g.f);
+  Element& line = *g.f.Label6;
+  const std::string lines[] = {line.caption, line.caption + "!"};
+  std::size_t areas = 0;
+  int round = 0;
+  for (auto _ : state) {
+    if (++round % 2 == 0) line.caption = lines[round / 2 % 2];
+    areas += changes.Take().size();
+  }
+  benchmark::DoNotOptimize(areas);
+}
+BENCHMARK(BM_FormChangesTake)->Unit(benchmark::kMicrosecond);
 
 // Everything a stage reads from dat/ when it starts: its enemy file (with the enemies'
 // pictures) and its stage file.

@@ -102,7 +102,8 @@ bool Inside(const QRectF& ink, double width, double height) {
 
 CaptionLayout LayOutCaption(const Element& e, const CaptionStyle& style) {
   CaptionLayout result;
-  const double width = e.width / kTwipsPerPixel - style.indent;
+  const double box = e.width / kTwipsPerPixel;
+  const double width = box - style.indent;  // the lines' width
   const double height = e.height / kTwipsPerPixel;
   if (e.caption.empty() || width <= 0 || height <= 0) return result;
   const QString text = CaptionText(e.caption);
@@ -122,22 +123,26 @@ CaptionLayout LayOutCaption(const Element& e, const CaptionStyle& style) {
       ink = lines.InkAt(spacing);
     }
     const bool last = size == smallest;
-    if (!ink.isNull() && !Inside(ink.translated(0, -ink.top()), width, height) && !last)
+    constexpr double kSlack = 1e-6;
+    if (!ink.isNull() && (ink.width() > box + kSlack || ink.height() > height + kSlack) && !last)
       continue;
-    // Lines from the top, or the block of line boxes centred; then moved as little as it
-    // takes to bring the ink inside.
+    // Lines from the top (or the block of line boxes centred) and from the indent, then moved
+    // as little as it takes to bring the ink inside: a glyph's overhang (a T, a V, an italic
+    // letter) may reach past the line's ends.
     const double block = (count - 1) * spacing + lines.lineHeight;
     double top = style.placement == Placement::Middle ? (height - block) / 2 : 0;
+    double left = style.indent;
     if (!ink.isNull()) {
       if (top + ink.bottom() > height) top = height - ink.bottom();
       if (top + ink.top() < 0) top = -ink.top();
+      if (left + ink.right() > box) left = box - ink.right();
+      if (left + ink.left() < 0) left = -ink.left();
     }
-    lines.Place(spacing, style.indent, top);
+    lines.Place(spacing, left, top);
     const QList<QGlyphRun> runs = lines.layout.glyphRuns();
     result.runs.assign(runs.begin(), runs.end());
     result.ink = Ink(runs);
-    result.overflows = !result.ink.isNull() &&
-                       !Inside(result.ink.translated(-style.indent, 0), width, height);
+    result.overflows = !result.ink.isNull() && !Inside(result.ink, box, height);
     return result;
   }
   return result;

@@ -15,6 +15,7 @@ namespace {
 
 struct FitCase {
   std::size_t screen;
+  Language language;
   double scale;
 };
 
@@ -51,7 +52,7 @@ TEST_P(FitTest, EveryCaptionLiesInsideItsElement) {
   Game g(platform);
   Form_Load(g);
   ASSERT_FALSE(g.ended) << "the program folder lacks the game's data";
-  screens::All()[c.screen].reach(g);
+  screens::Reach(g, screens::All()[c.screen], c.language);
   FormCanvas canvas(g.f);
   canvas.resize(static_cast<int>(std::lround(kClientWidth * c.scale)),
                 static_cast<int>(std::lround(kClientHeight * c.scale)));
@@ -94,14 +95,17 @@ TEST_P(FitTest, EveryCaptionLiesInsideItsElement) {
 std::vector<FitCase> Cases() {
   std::vector<FitCase> cases;
   for (std::size_t s = 0; s < screens::All().size(); ++s)
-    for (double scale : {1.0, 1.5, 2.0, 3.0}) cases.push_back({s, scale});
+    for (Language language : screens::kLanguages)
+      for (double scale : {1.0, 1.5, 2.0, 3.0}) cases.push_back({s, language, scale});
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) {
                            const int tenths = static_cast<int>(std::lround(info.param.scale * 10));
-                           return screens::All()[info.param.screen].name + "_x" +
+                           return screens::Named(screens::All()[info.param.screen],
+                                                 info.param.language) +
+                                  "_x" +
                                   std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
                          });
 

@@ -95,4 +95,9 @@ const std::vector<Screen>& All() {
   return screens;
 }
 
+void Reach(Game& g, const Screen& screen, Language language) {
+  ChooseLanguage(g, language);
+  screen.reach(g);
+}
+
 }  // namespace np::screens

@@ -21,6 +21,15 @@ struct Screen {
 
 const std::vector<Screen>& All();
 
+// Every screen is shown in both editions; a name of the English edition ends in "_en".
+inline constexpr Language kLanguages[] = {Language::Japanese, Language::English};
+inline std::string Named(const Screen& screen, Language language) {
+  return screen.name + (language == Language::English ? "_en" : "");
+}
+
+// Chooses the edition on the title, then moves the game to the screen.
+void Reach(Game& g, const Screen& screen, Language language);
+
 // The window's platform over a program folder: draws from a fixed cycle, boxes answered at
 // once (Ok, or No to a question), no music.
 class ScreenPlatform : public QtPlatform {
