@@ -105,9 +105,10 @@ void Collect(Scene& scene, const Element& box, const QRectF& r, int scale) {
   const QRectF picture(r.topLeft(), QSizeF(box.picture.width, box.picture.height));
   if (!box.picture.empty() && picture.contains(r)) {
     QString path = QString::fromStdString(box.picture.path);
-    QImage image(scale > 1 ? path.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.png")) : path);
-    scene.pictures.push_back({Device(r.topLeft(), scale),
-                              image.convertToFormat(QImage::Format_RGB32)});
+    QImage image(scale > 1 ? path.replace(QStringLiteral(".bmp"), QStringLiteral("@2x.png"))
+                           : path);
+    scene.pictures.push_back(
+        {Device(r.topLeft(), scale), image.convertToFormat(QImage::Format_RGB32)});
   } else if (!covered(r)) {
     scene.fills.push_back({r, Colour(box.backColor)});
   }
@@ -122,8 +123,7 @@ void Collect(Scene& scene, const Element& box, const QRectF& r, int scale) {
         case Kind::Shape: scene.fills.push_back({cr, Colour(c.backColor)}); break;
         case Kind::Label:
           if (!c.transparent) scene.fills.push_back({cr, Colour(c.backColor)});
-          AddText(scene, c,
-                  c.alignment == Align::Left ? cr.adjusted(2, 0, 0, 0) : cr,
+          AddText(scene, c, c.alignment == Align::Left ? cr.adjusted(2, 0, 0, 0) : cr,
                   c.alignment == Align::Center  ? Qt::AlignHCenter
                   : c.alignment == Align::Right ? Qt::AlignRight
                                                 : Qt::AlignLeft,

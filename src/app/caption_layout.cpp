@@ -153,8 +153,9 @@ const CaptionLayout& CaptionLayouts::For(const Element& e, const CaptionStyle& s
   if (s.caption != e.caption || s.fontName != e.fontName || s.fontSize != e.fontSize ||
       s.fontBold != e.fontBold || s.fontItalic != e.fontItalic || s.width != e.width ||
       s.height != e.height || !(s.style == style)) {
-    s = Slot{e.caption, e.fontName, e.fontSize, e.width, e.height, e.fontBold, e.fontItalic,
-             style, LayOutCaption(e, style)};
+    s = Slot{e.caption,    e.fontName, e.fontSize,
+             e.width,      e.height,   e.fontBold,
+             e.fontItalic, style,      LayOutCaption(e, style)};
   }
   return s.layout;
 }

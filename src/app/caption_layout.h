@@ -27,7 +27,7 @@ struct CaptionStyle {
 // A caption ready to draw, in form pixels relative to its element's top-left corner.
 struct CaptionLayout {
   std::vector<QGlyphRun> runs;
-  QRectF ink;          // what the glyphs cover; empty for an empty caption
+  QRectF ink;              // what the glyphs cover; empty for an empty caption
   bool overflows = false;  // even the smallest fitted size reaches outside the box
 };
 

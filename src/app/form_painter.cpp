@@ -70,7 +70,9 @@ void FormPainter::Paint(QPainter& p, const Form& form, const QStyle& style, cons
   PaintPictureBox(p, f, client, client);
 }
 
-const CaptionLayout& FormPainter::Caption(const Element& e) const { return captions_.For(e, StyleOf(e)); }
+const CaptionLayout& FormPainter::Caption(const Element& e) const {
+  return captions_.For(e, StyleOf(e));
+}
 
 // Within a container, labels, shapes and lines lie below buttons and picture boxes, and an
 // element earlier in the window's order lies above a later one. What lies outside the area
@@ -127,8 +129,7 @@ void FormPainter::PaintButton(QPainter& p, const Element& e, const QRectF& r, co
   const QRect device = DeviceRect(r);
   const std::optional<QColor> face =
       e.graphical ? std::optional<QColor>(ToQColor(e.backColor)) : std::nullopt;
-  DrawDeviceImage(p, device.topLeft(),
-                  buttons_.Get(*style_, widget_, device.size(), face, down));
+  DrawDeviceImage(p, device.topLeft(), buttons_.Get(*style_, widget_, device.size(), face, down));
   // A pressed button's caption moves down and right by a pixel.
   PaintCaption(p, e, r.topLeft() + (down ? QPointF(1, 1) : QPointF()), r & clip);
 }

@@ -43,9 +43,9 @@ bool FormChanges::Same(const Look& look, const Element& e, bool shown, const Are
 }
 
 FormChanges::Look FormChanges::LookOf(const Element& e, bool shown, const Area& area) {
-  return {shown,         area,          e.caption,   e.foreColor,   e.backColor,
-          e.fontName,    e.fontSize,    e.fontBold,  e.fontItalic,  e.alignment,
-          e.transparent, e.graphical,   e.picture.path};
+  return {shown,         area,        e.caption,     e.foreColor,  e.backColor,
+          e.fontName,    e.fontSize,  e.fontBold,    e.fontItalic, e.alignment,
+          e.transparent, e.graphical, e.picture.path};
 }
 
 }  // namespace np

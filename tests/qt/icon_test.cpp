@@ -20,8 +20,9 @@ class IconTest : public ::testing::Test {
     root.mkpath("test/64x64/apps");
     QFile index(root.filePath("test/index.theme"));
     index.open(QIODevice::WriteOnly);
-    index.write("[Icon Theme]\nName=test\nDirectories=64x64/apps\n\n"
-                "[64x64/apps]\nSize=64\nType=Fixed\n");
+    index.write(
+        "[Icon Theme]\nName=test\nDirectories=64x64/apps\n\n"
+        "[64x64/apps]\nSize=64\nType=Fixed\n");
     index.close();
     QIcon::setThemeSearchPaths({dir_.path()});
     QIcon::setThemeName(QStringLiteral("test"));

@@ -89,11 +89,10 @@ TEST_F(RepaintTest, AChangePaintsItsElementOnly) {
   Settle();
   ASSERT_EQ(watch.painted.size(), 1u);
   const Element& button = *window.game().f.Command3;
-  const QRect element =
-      QRectF(window.canvas().ToWidget(AbsoluteLeft(button), AbsoluteTop(button)),
-             window.canvas().ToWidget(AbsoluteLeft(button) + button.width,
-                                      AbsoluteTop(button) + button.height))
-          .toAlignedRect();
+  const QRect element = QRectF(window.canvas().ToWidget(AbsoluteLeft(button), AbsoluteTop(button)),
+                               window.canvas().ToWidget(AbsoluteLeft(button) + button.width,
+                                                        AbsoluteTop(button) + button.height))
+                            .toAlignedRect();
   const QRect painted = watch.painted.front();
   EXPECT_TRUE(painted.contains(element));
   // The margin leaves room for a key hint astride the element's edge.

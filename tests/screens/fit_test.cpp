@@ -33,7 +33,8 @@ QRect Difference(const QImage& a, const QImage& b) {
     const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
     for (int x = 0; x < a.width(); ++x)
-      if (qRgb(qRed(ra[x]), qGreen(ra[x]), qBlue(ra[x])) != qRgb(qRed(rb[x]), qGreen(rb[x]), qBlue(rb[x])))
+      if (qRgb(qRed(ra[x]), qGreen(ra[x]), qBlue(ra[x])) !=
+          qRgb(qRed(rb[x]), qGreen(rb[x]), qBlue(rb[x])))
         changed |= QRect(x, y, 1, 1);
   }
   return changed;
@@ -71,8 +72,8 @@ TEST_P(FitTest, EveryCaptionLiesInsideItsElement) {
     const QRectF box(0, 0, e->width / kTwipsPerPixel, e->height / kTwipsPerPixel);
     EXPECT_FALSE(layout.overflows);
     EXPECT_TRUE(layout.ink.isNull() || box.contains(layout.ink))
-        << "glyphs " << layout.ink.x() << "," << layout.ink.y() << " " << layout.ink.width()
-        << "x" << layout.ink.height() << " in " << box.width() << "x" << box.height();
+        << "glyphs " << layout.ink.x() << "," << layout.ink.y() << " " << layout.ink.width() << "x"
+        << layout.ink.height() << " in " << box.width() << "x" << box.height();
 
     const std::string caption = e->caption;
     e->caption.clear();
@@ -86,8 +87,8 @@ TEST_P(FitTest, EveryCaptionLiesInsideItsElement) {
             .adjusted(-1, -1, 1, 1);
     EXPECT_TRUE(painted.isNull() || element.contains(painted))
         << "pixels " << painted.x() << "," << painted.y() << " " << painted.width() << "x"
-        << painted.height() << " in " << element.x() << "," << element.y() << " "
-        << element.width() << "x" << element.height();
+        << painted.height() << " in " << element.x() << "," << element.y() << " " << element.width()
+        << "x" << element.height();
   }
   EXPECT_GT(checked, 0);
 }
@@ -100,14 +101,11 @@ std::vector<FitCase> Cases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FitTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                           const int tenths = static_cast<int>(std::lround(info.param.scale * 10));
-                           return screens::Named(screens::All()[info.param.screen],
-                                                 info.param.language) +
-                                  "_x" +
-                                  std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, FitTest, ::testing::ValuesIn(Cases()), [](const auto& info) {
+  const int tenths = static_cast<int>(std::lround(info.param.scale * 10));
+  return screens::Named(screens::All()[info.param.screen], info.param.language) + "_x" +
+         std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
+});
 
 }  // namespace
 }  // namespace np

@@ -54,8 +54,8 @@ void LateStatus(Game& g) {
 // A hand of the panels with the longest names, the weapon shop quoting its price.
 void Shop(Game& g) {
   Walking(g);
-  constexpr Byte kHand[] = {panel::kWeaponShop, panel::kMagicShop, panel::kAngel,
-                            panel::kRest, panel::kThBt};
+  constexpr Byte kHand[] = {panel::kWeaponShop, panel::kMagicShop, panel::kAngel, panel::kRest,
+                            panel::kThBt};
   for (int i = 0; i < 5; ++i) {
     g.s.Hand[i] = kHand[i];
     g.f.Panel[i]->caption = PanelName(kHand[i]);

@@ -16,19 +16,19 @@ struct ChangeCase {
   std::function<std::vector<Area>(const Form&)> expected;
 };
 
-Area At(double left, double top, double width, double height) {
-  return {left, top, width, height};
-}
+Area At(double left, double top, double width, double height) { return {left, top, width, height}; }
 
 std::vector<ChangeCase> Cases() {
   return {
       {"Nothing", [](Form&) {}, [](const Form&) { return std::vector<Area>{}; }},
-      {"SameCaptionWrittenAgain",
-       [](Form& f) { f.Command2->caption = std::string("始めから"); },
+      {"SameCaptionWrittenAgain", [](Form& f) { f.Command2->caption = std::string("始めから"); },
        [](const Form&) { return std::vector<Area>{}; }},
       {"CaptionOfAShownButton", [](Form& f) { f.Command2->caption = "x"; },
        [](const Form&) { return std::vector<Area>{At(360, 5280, 1575, 375)}; }},
-      {"ColourOfALetter", [](Form& f) { f.Label12[3]->foreColor = {1, 2, 3}; },
+      {"ColourOfALetter",
+       [](Form& f) {
+         f.Label12[3]->foreColor = {1, 2, 3};
+       },
        [](const Form&) { return std::vector<Area>{At(360 + 720 * 3, 3960, 855, 735)}; }},
       {"MovedLetter", [](Form& f) { f.Label12[0]->top = 100; },
        [](const Form&) {
@@ -39,7 +39,9 @@ std::vector<ChangeCase> Cases() {
       {"CaptionOfAHiddenLabel", [](Form& f) { f.Label11->caption = "x"; },
        [](const Form&) { return std::vector<Area>{}; }},
       {"PictureOfAHolderInTheHiddenStore",
-       [](Form& f) { SetPicture(*f.PicStory[0], Picture{"a.bmp", "cg/a.bmp", 10, 10}); },
+       [](Form& f) {
+         SetPicture(*f.PicStory[0], Picture{"a.bmp", "cg/a.bmp", 10, 10});
+       },
        [](const Form&) { return std::vector<Area>{}; }},
       {"TimerSetting", [](Form& f) { f.Timer1->interval = 30; },
        [](const Form&) { return std::vector<Area>{}; }},
