@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "testing/fake_platform.h"
+#include "walking.h"
 #include "files/files.h"
 #include "shell/entry.h"
+#include "core/form_changes.h"
 #include "core/game.h"
 
 namespace np {
@@ -26,23 +28,13 @@ double MedianMicroseconds(std::vector<double>& seconds) {
   return *middle * 1e6;
 }
 
-// A new game on its first walking screen with no event running, as the player reaches it:
-// start, skip the opening story, then press through the stage's opening lines.
-bool StartWalking(Game& g) {
-  Form_Load(g);
-  Click(g, *g.f.Command2);
-  Click(g, *g.f.Command4);
-  for (int press = 0; press < 20 && !g.s.EventKind.empty(); ++press) Click(g, *g.f.Command1[0]);
-  return !g.ended && g.s.ScreenMode == 0 && g.s.EventKind.empty();
-}
-
 // One tick of the automatic-play timer at Tension 5 while walking. Every press starts from the
 // same walking state (restored outside the timed part); the draws go on, so presses meet what
 // steps meet: mostly a plain step, sometimes an enemy.
 void BM_PressAtTension5(benchmark::State& state) {
   test::FakePlatform platform(kBase);
   Game g(platform);
-  if (!StartWalking(g)) {
+  if (!bench::StartWalking(g)) {
     state.SkipWithError("no walking screen: the program folder lacks the game's data");
     return;
   }
@@ -63,6 +55,29 @@ void BM_PressAtTension5(benchmark::State& state) {
   state.counters["median_us"] = MedianMicroseconds(presses);
 }
 BENCHMARK(BM_PressAtTension5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What the window asks after every entry point: which areas of the walking screen look
+// different. Every other round a caption changes, as a step changes one; the rounds between
+// find nothing, as most timer ticks do.
+void BM_FormChangesTake(benchmark::State& state) {
+  test::FakePlatform platform(kBase);
+  Game g(platform);
+  if (!bench::StartWalking(g)) {
+    state.SkipWithError("no walking screen: the program folder lacks the game's data");
+    return;
+  }
+  FormChanges changes(g.f);
+  Element& line = *g.f.Label6;
+  const std::string lines[] = {line.caption, line.caption + "!"};
+  std::size_t areas = 0;
+  int round = 0;
+  for (auto _ : state) {
+    if (++round % 2 == 0) line.caption = lines[round / 2 % 2];
+    areas += changes.Take().size();
+  }
+  benchmark::DoNotOptimize(areas);
+}
+BENCHMARK(BM_FormChangesTake)->Unit(benchmark::kMicrosecond);
 
 // Everything a stage reads from dat/ when it starts: its enemy file (with the enemies'
 // pictures) and its stage file.

@@ -1,13 +1,16 @@
 #include "app/form_canvas.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
 namespace np {
 
-FormCanvas::FormCanvas(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+FormCanvas::FormCanvas(const Form& form, QWidget* parent)
+    : QWidget(parent), form_(form), changes_(form) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,21 +57,48 @@ QPointF FormCanvas::ToWidget(double x, double y) const {
   return Offset() + QPointF(x, y) * (Scale() / kTwipsPerPixel);
 }
 
-void FormCanvas::paintEvent(QPaintEvent*) {
+QRect FormCanvas::WidgetRect(const Area& area) const {
+  const QPointF a = ToWidget(area.left, area.top);
+  const QPointF b = ToWidget(area.left + area.width, area.top + area.height);
+  const double reach = 1 + (paintOver ? kPaintOverReach : 0);
+  const int margin = static_cast<int>(std::ceil(Scale() * reach));
+  return QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
+void FormCanvas::ShowChanges() {
+  for (const Area& area : changes_.Take()) update(WidgetRect(area));
+}
+
+void FormCanvas::SetPressed(Element* e) {
+  if (e == pressed_) return;
+  for (const Element* shown : {pressed_, e})
+    if (shown) update(WidgetRect(AreaOf(*shown)));
+  pressed_ = e;
+}
+
+void FormCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);
   const double s = Scale();
-  p.translate(Offset());
+  const QPointF offset = Offset();
+  // Black bars where the client area does not reach; the form paints the pixels it touches.
+  const QRect client = QRectF(offset, QSizeF(kClientWidth * s, kClientHeight * s)).toRect();
+  for (const QRect& bar : QRegion(rect()).subtracted(client.adjusted(1, 1, -1, -1)))
+    p.fillRect(bar, Qt::black);
+  p.translate(offset);
   p.scale(s, s);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform, s != std::round(s));
-  painter_.Paint(p, form_, *style(), this, pressed_);
+  const QRectF area = QRectF(event->rect()).translated(-offset);
+  painter_.Paint(p, form_, *style(), this, pressed_,
+                 QRectF(area.topLeft() / s, area.size() / s).adjusted(-1, -1, 1, 1));
   if (paintOver) paintOver(p);
 }
 
 void FormCanvas::OverrideTextColour(const Element* e, QColor colour) {
-  painter_.OverrideTextColour(e, colour);
-  update();
+  if (!painter_.OverrideTextColour(e, colour)) return;
+  for (const Element* shown : {overridden_, e})
+    if (shown) update(WidgetRect(AreaOf(*shown)));
+  overridden_ = e;
 }
 
 Element* FormCanvas::ElementAt(QPointF widgetPoint) const {
@@ -78,15 +108,13 @@ Element* FormCanvas::ElementAt(QPointF widgetPoint) const {
 
 void FormCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  pressed_ = ElementAt(event->position());
-  update();
+  SetPressed(ElementAt(event->position()));
 }
 
 void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   Element* pressed = pressed_;
-  pressed_ = nullptr;
-  update();
+  SetPressed(nullptr);
   if (pressed && pressed == ElementAt(event->position()) && onClick) onClick(*pressed);
 }
 

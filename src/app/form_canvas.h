@@ -1,5 +1,6 @@
 // The widget that shows the form: it paints the form model scaled to its size, keeping the
-// aspect ratio (black bars fill the rest), and turns mouse input into elements.
+// aspect ratio (black bars fill the rest), and turns mouse input into elements. After an entry
+// point it paints again only the parts of the form whose look changed.
 #pragma once
 
 #include <QPointF>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "app/form_painter.h"
+#include "core/form_changes.h"
 
 namespace np {
 
@@ -27,6 +29,12 @@ class FormCanvas : public QWidget {
   // The widget point of a point of the client area in twips.
   QPointF ToWidget(double x, double y) const;
 
+  // Schedules a paint of what changed on the form since the last call; nothing when nothing
+  // anybody sees changed.
+  void ShowChanges();
+
+  const FormPainter& painter() const { return painter_; }
+
   // Draws label `e`'s text in `colour` instead of its own; null for none.
   void OverrideTextColour(const Element* e, QColor colour);
 
@@ -34,8 +42,10 @@ class FormCanvas : public QWidget {
   std::function<void(Element&)> onClick;
   // The mouse moved over an element.
   std::function<void(Element&)> onMove;
-  // Paints over the form, in form pixels from the client area's top-left corner.
+  // Paints over the form, in form pixels from the client area's top-left corner, at most
+  // kPaintOverReach form pixels outside the element it marks (a key hint astride its edge).
   std::function<void(QPainter&)> paintOver;
+  static constexpr double kPaintOverReach = 6;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,11 +55,17 @@ class FormCanvas : public QWidget {
 
  private:
   Element* ElementAt(QPointF widgetPoint) const;
+  // The widget pixels an area of the client area covers, with a pixel's margin for the
+  // smoothed edges of scaled text and pictures, and room for what paints over it.
+  QRect WidgetRect(const Area& area) const;
+  void SetPressed(Element* e);
 
   const Form& form_;
   FormPainter painter_;
+  FormChanges changes_;
   int preferredScale_ = 1;
   Element* pressed_ = nullptr;
+  const Element* overridden_ = nullptr;  // the label drawn in another colour
 };
 
 }  // namespace np

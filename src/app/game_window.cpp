@@ -40,7 +40,7 @@ QString BoxText(const std::string& text) {
   return t;
 }
 
-// The window's icon: the title's star in yellow.
+// The window's icon when the icon theme has none of the game's: the title's star in yellow.
 QIcon StarIcon() {
   QPixmap star(64, 64);
   star.fill(Qt::transparent);
@@ -72,7 +72,7 @@ GameWindow::GameWindow(QtPlatform& platform, SettingsFile settings, QWidget* par
       settings_(settingsFile_.Read()) {
   platform.Attach(this);
   setWindowTitle(Utf8(game_.f.Form1->caption));
-  setWindowIcon(StarIcon());
+  setWindowIcon(QIcon::fromTheme(QStringLiteral(N_PETL_APP_ID), StarIcon()));
   setCentralWidget(canvas_);
   BuildMenu();
   clockWarning_ = new ClockWarning(*canvas_, game_);
@@ -251,7 +251,7 @@ void GameWindow::Refresh() {
   setWindowTitle(Utf8(game_.f.Form1->caption));
   clockWarning_->Update();
   NoteMusicProblem();
-  canvas_->update();
+  canvas_->ShowChanges();
 }
 
 void GameWindow::NoteMusicProblem() {

@@ -124,5 +124,62 @@ TEST_F(PainterTest, LongCaptionWrapsWithinTheLabelWidth) {
   EXPECT_GT(wrapped, single + single / 2);
 }
 
+// A picture box shows the @2x rendering beside its .bmp whenever the screen has more pixels
+// than the .bmp for it (a larger window or a HiDPI screen), and the .bmp otherwise.
+struct SharpCase {
+  const char* name;
+  double scale;
+  qreal devicePixelRatio;
+  QSize sharpSize;  // of the @2x file; empty for none
+  QRgb shown;
+};
+
+class SharpPictureTest : public PainterTest, public ::testing::WithParamInterface<SharpCase> {};
+
+TEST_P(SharpPictureTest, DrawsTheFileForTheScale) {
+  const SharpCase c = GetParam();
+  constexpr QRgb kBmp = 0xff00ff00, kSharp = 0xffff0000;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage bmp(20, 10, QImage::Format_RGB32);
+  bmp.fill(kBmp);
+  ASSERT_TRUE(bmp.save(dir.filePath("pic.bmp"), "BMP"));
+  if (!c.sharpSize.isEmpty()) {
+    QImage sharp(c.sharpSize, QImage::Format_RGB32);
+    sharp.fill(kSharp);
+    ASSERT_TRUE(sharp.save(dir.filePath("pic@2x.png"), "PNG"));
+  }
+  f.PicM->visible = true;
+  SetPicture(*f.PicM, Picture{"pic.bmp", dir.filePath("pic.bmp").toStdString(), 20, 10});
+
+  const qreal device = c.scale * c.devicePixelRatio;
+  QImage image(QSize(static_cast<int>(kClientWidth * device), static_cast<int>(kClientHeight * device)),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(c.devicePixelRatio);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.scale(c.scale, c.scale);
+    painter.Paint(p, f, *QApplication::style(), nullptr);
+  }
+  // The picture's middle and its last pixel, in device pixels.
+  const double x = AbsoluteLeft(*f.PicM) / kTwipsPerPixel * device;
+  const double y = AbsoluteTop(*f.PicM) / kTwipsPerPixel * device;
+  EXPECT_EQ(image.pixel(static_cast<int>(x + 10 * device), static_cast<int>(y + 5 * device)), c.shown);
+  EXPECT_EQ(image.pixel(static_cast<int>(x + 20 * device) - 1, static_cast<int>(y + 10 * device) - 1),
+            c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, SharpPictureTest,
+    ::testing::Values(SharpCase{"Scale1", 1, 1, {40, 20}, 0xff00ff00},
+                      SharpCase{"Scale2", 2, 1, {40, 20}, 0xffff0000},
+                      SharpCase{"Scale1_5", 1.5, 1, {40, 20}, 0xffff0000},
+                      SharpCase{"Scale3", 3, 1, {40, 20}, 0xffff0000},
+                      SharpCase{"HiDpiScreenAtScale1", 1, 2, {40, 20}, 0xffff0000},
+                      SharpCase{"Scale2WithoutSharpFile", 2, 1, {}, 0xff00ff00},
+                      SharpCase{"Scale2SharpFileOfAnotherSize", 2, 1, {30, 20}, 0xff00ff00}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace np

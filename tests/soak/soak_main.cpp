@@ -1,7 +1,8 @@
 // n_petl_soak [SECONDS [--one-stage]]: plays the game in its real window with its real timers
 // at Tension 5 for SECONDS (default 1800) and prints the process's resident memory once a
-// minute. With --one-stage the stage's clock never runs out, so the game walks and fights in
-// the first stage only and the window meets no new pictures after the first minute.
+// minute, with what the window's picture cache holds. With --one-stage the stage's clock never
+// runs out, so the game walks and fights in the first stage only and the window meets no new
+// pictures after the first minute.
 // Boxes are answered at once (Yes to saving, into a temporary folder); whenever the game is
 // at its title or in a story scene it is moved on, so Timer1 keeps pressing at 30 ms.
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/form_canvas.h"
 #include "app/game_window.h"
 #include "app/qt_platform.h"
 #include "journey/journey.h"
@@ -118,9 +120,12 @@ int main(int argc, char** argv) {
     if (elapsed / 60 != lastMinute) {
       lastMinute = elapsed / 60;
       const np::GameState& s = window.game().s;
-      std::printf("t=%lds rss_kb=%ld stage=%d light_years=%d tension=%d mode=%d boxes=%ld\n",
+      const np::PictureCache& pictures = window.canvas().painter().pictures();
+      std::printf("t=%lds rss_kb=%ld stage=%d light_years=%d tension=%d mode=%d boxes=%ld "
+                  "pictures_kb=%lld pictures_peak_kb=%lld\n",
                   elapsed, ResidentKb(), s.StageNo, s.LightYears, s.Tension, s.ScreenMode,
-                  platform.boxes);
+                  platform.boxes, static_cast<long long>(pictures.Bytes() / 1024),
+                  static_cast<long long>(pictures.PeakBytes() / 1024));
       std::fflush(stdout);
     }
     if (elapsed >= seconds) QCoreApplication::exit(0);

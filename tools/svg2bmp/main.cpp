@@ -1,8 +1,10 @@
-// svg2bmp IN.svg OUT.bmp [WIDTHxHEIGHT]
+// svg2bmp IN.svg OUT.bmp [WIDTHxHEIGHT] [--2x OUT@2x.png]
 //
 // Renders an SVG picture onto an opaque black background and writes it as an
 // uncompressed 24-bit bottom-up BMP, the only picture format the game loads.
 // Without a size argument the picture keeps the size its SVG declares.
+// With --2x it also renders the picture at twice the width and height, same
+// framing, as a 24-bit PNG: the window draws that one on large screens.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -96,14 +98,36 @@ bool parseSize(const QString& text, QSize& size)
     return size.width() > 0 && size.height() > 0 && size.width() <= 8192 && size.height() <= 8192;
 }
 
+QImage render(QSvgRenderer& renderer, QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::vector<char*> args(argv, argv + argc);
+    const char* sharp = nullptr;
+    for (auto it = args.begin() + 1; it != args.end(); ++it) {
+        if (std::string(*it) == "--2x" && it + 1 != args.end()) {
+            sharp = *(it + 1);
+            args.erase(it, it + 2);
+            break;
+        }
+    }
+    argc = static_cast<int>(args.size());
     if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: svg2bmp IN.svg OUT.bmp [WIDTHxHEIGHT]\n");
+        std::fprintf(stderr, "usage: svg2bmp IN.svg OUT.bmp [WIDTHxHEIGHT] [--2x OUT@2x.png]\n");
         return 2;
     }
+    argv = args.data();
     // Runs in builds without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);
@@ -130,18 +154,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::black);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
-    }
-
-    if (!writeBmp24(img, out)) {
+    if (!writeBmp24(render(renderer, size), out)) {
         std::fprintf(stderr, "svg2bmp: cannot write '%s'\n", argv[2]);
         return 1;
+    }
+    if (sharp) {
+        const QImage twice = render(renderer, size * 2).convertToFormat(QImage::Format_RGB888);
+        if (!twice.save(QString::fromLocal8Bit(sharp), "PNG")) {
+            std::fprintf(stderr, "svg2bmp: cannot write '%s'\n", sharp);
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 # Renders test/stripes.svg (5x2: a red top row whose last pixel is left
 # transparent, a blue bottom row) and checks the BMP byte for byte:
 # 24-bit header, bottom-up BGR rows padded to four bytes, transparency
-# turned into black, the size argument honoured, bad input refused.
+# turned into black, the size argument honoured, bad input refused; and the
+# --2x PNG beside it at exactly twice the BMP's width and height.
 # Run with -DSVG2BMP=<tool> -DSRC=<test dir> -DWORK=<scratch dir>.
 
 cmake_minimum_required(VERSION 3.20)
@@ -79,6 +80,32 @@ foreach(case IN LISTS cases)
         if(NOT got_pixels STREQUAL pixels)
             message(FATAL_ERROR "${name}: pixels ${got_pixels}, expected ${pixels}")
         endif()
+    endif()
+endforeach()
+
+# The @2x PNG: a PNG whose header gives twice the BMP's width and height.
+foreach(case "native||10|4" "scaled|10x4|20|8")
+    string(REPLACE "|" ";" f "${case}")
+    list(GET f 0 name)
+    list(GET f 1 size)
+    list(GET f 2 w)
+    list(GET f 3 h)
+    set(png "${WORK}/${name}@2x.png")
+    file(REMOVE "${png}")
+    execute_process(COMMAND "${SVG2BMP}" "${SRC}/stripes.svg" "${WORK}/${name}.bmp" ${size}
+                            --2x "${png}"
+                    RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${name} --2x: svg2bmp failed with ${rc}")
+    endif()
+    file(READ "${png}" hex HEX LIMIT 24)
+    string(SUBSTRING "${hex}" 0 16 magic)
+    string(SUBSTRING "${hex}" 32 8 got_w)
+    string(SUBSTRING "${hex}" 40 8 got_h)
+    math(EXPR got_w "0x${got_w}")
+    math(EXPR got_h "0x${got_h}")
+    if(NOT magic STREQUAL "89504e470d0a1a0a" OR NOT got_w EQUAL w OR NOT got_h EQUAL h)
+        message(FATAL_ERROR "${name} --2x: ${magic} ${got_w}x${got_h}, expected a PNG ${w}x${h}")
     endif()
 endforeach()
 
