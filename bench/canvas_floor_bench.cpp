@@ -82,7 +82,7 @@ void AddText(Scene& scene, const Element& e, const QRectF& r, Qt::Alignment alig
   if (e.caption.empty()) return;
   QString caption = QString::fromStdString(e.caption);
   caption.replace(QChar(u'\r'), QChar::LineSeparator);
-  Text t{r.topLeft(), FormFont(e), Colour(e.foreColor), QStaticText(caption)};
+  Text t{r.topLeft(), FormFont(e, Language::Japanese), Colour(e.foreColor), QStaticText(caption)};
   t.text.setTextFormat(Qt::PlainText);
   t.text.setTextWidth(r.width());
   QTextOption option(align);

@@ -6,7 +6,7 @@ packages="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
   qt6-base-dev qt6-svg-dev libqt6svg6-dev
   libfluidsynth-dev libasound2-dev libglib2.0-dev timgm6mb-soundfont
   libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
-  abcmidi fonts-ipafont-gothic fonts-kouzan-mouhitsu
+  abcmidi fonts-ipafont-gothic fonts-kouzan-mouhitsu fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   dpkg-dev file lintian"
 missing=""

@@ -100,14 +100,14 @@ bool Inside(const QRectF& ink, double width, double height) {
 
 }  // namespace
 
-CaptionLayout LayOutCaption(const Element& e, const CaptionStyle& style) {
+CaptionLayout LayOutCaption(const Element& e, const CaptionStyle& style, Language language) {
   CaptionLayout result;
   const double box = e.width / kTwipsPerPixel;
   const double width = box - style.indent;  // the lines' width
   const double height = e.height / kTwipsPerPixel;
   if (e.caption.empty() || width <= 0 || height <= 0) return result;
   const QString text = CaptionText(e.caption);
-  QFont font = FormFont(e);
+  QFont font = FormFont(e, language);
   const int natural = font.pixelSize();
   const int smallest = std::max(1, static_cast<int>(std::ceil(natural * kSmallestFont)));
   for (int size = natural; size >= smallest; --size) {
@@ -148,14 +148,15 @@ CaptionLayout LayOutCaption(const Element& e, const CaptionStyle& style) {
   return result;
 }
 
-const CaptionLayout& CaptionLayouts::For(const Element& e, const CaptionStyle& style) {
+const CaptionLayout& CaptionLayouts::For(const Element& e, const CaptionStyle& style,
+                                         Language language) {
   Slot& s = slots_[&e];
   if (s.caption != e.caption || s.fontName != e.fontName || s.fontSize != e.fontSize ||
       s.fontBold != e.fontBold || s.fontItalic != e.fontItalic || s.width != e.width ||
-      s.height != e.height || !(s.style == style)) {
-    s = Slot{e.caption,    e.fontName, e.fontSize,
-             e.width,      e.height,   e.fontBold,
-             e.fontItalic, style,      LayOutCaption(e, style)};
+      s.height != e.height || !(s.style == style) || s.language != language) {
+    s = Slot{e.caption,   e.fontName,   e.fontSize, e.width,
+             e.height,    e.fontBold,   e.fontItalic, style,
+             language,    LayOutCaption(e, style, language)};
   }
   return s.layout;
 }

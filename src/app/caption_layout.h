@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/form.h"
+#include "core/game.h"
 
 namespace np {
 
@@ -34,13 +35,13 @@ struct CaptionLayout {
 // Lays out the element's caption (lines broken by CR, LF or CR LF, wrapped to the box's
 // width) in its font and fits it into its box: when the lines need more room than the box
 // has, they first move closer together, then the font gets smaller.
-CaptionLayout LayOutCaption(const Element& e, const CaptionStyle& style);
+CaptionLayout LayOutCaption(const Element& e, const CaptionStyle& style, Language language);
 
 // The layouts of a form's captions, one for each element: an element's layout is made again
-// only when its caption, font, box or alignment changes.
+// only when its caption, font, box, alignment or the edition's faces change.
 class CaptionLayouts {
  public:
-  const CaptionLayout& For(const Element& e, const CaptionStyle& style);
+  const CaptionLayout& For(const Element& e, const CaptionStyle& style, Language language);
 
  private:
   struct Slot {
@@ -48,6 +49,7 @@ class CaptionLayouts {
     double fontSize = 0, width = -1, height = -1;
     bool fontBold = false, fontItalic = false;
     CaptionStyle style;
+    Language language = Language::Japanese;
     CaptionLayout layout;
   };
   std::unordered_map<const Element*, Slot> slots_;

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QStringList>
+
 namespace np {
 
 namespace {
 constexpr const char* kGothic = "IPAPGothic";
 constexpr const char* kBrush = "KouzanBrushFont";
+// The English edition's Latin faces; what they lack (kana, kanji, the title's star) still comes
+// from the Japanese face after them, so the title letters look the same in both editions.
+constexpr const char* kLatinGothic = "DejaVu Sans";
+constexpr const char* kLatinBrush = "DejaVu Serif";
 constexpr double kTwipsPerPoint = 20.0;
 }  // namespace
 
@@ -17,8 +23,13 @@ QString FontFamily(const std::string& gameName) {
   return QString::fromLatin1(kGothic);
 }
 
-QFont FormFont(const Element& e) {
+QFont FormFont(const Element& e, Language language) {
   QFont font(FontFamily(e.fontName));
+  if (language == Language::English) {
+    const bool brush = e.fontName == "麗流隷書";
+    font.setFamilies(QStringList{QString::fromLatin1(brush ? kLatinBrush : kLatinGothic),
+                                 font.families().value(0, font.family())});
+  }
   // The game's sizes are multiples of 3/4 pt, whole form pixels.
   const double pixels = e.fontSize * kTwipsPerPoint / kTwipsPerPixel;
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));

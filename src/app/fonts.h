@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/form.h"
+#include "core/game.h"
 
 namespace np {
 
@@ -16,8 +17,9 @@ QString FontFamily(const std::string& gameName);
 
 // The element's font sized in form pixels (1 pt = 20 twips, 15 twips to a form pixel), for a
 // painter whose units are form pixels: text lays out the same at every scale and on every
-// screen, whatever the screen's resolution.
-QFont FormFont(const Element& e);
+// screen, whatever the screen's resolution. The English edition draws Latin letters with a
+// Latin face.
+QFont FormFont(const Element& e, Language language);
 
 // The font of the game's texts shown outside the form: the log's history and How to play.
 QFont ReadingFont();

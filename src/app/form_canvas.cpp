@@ -94,6 +94,11 @@ void FormCanvas::paintEvent(QPaintEvent* event) {
   if (paintOver) paintOver(p);
 }
 
+void FormCanvas::SetLanguage(Language language) {
+  // Every caption may look different, the ones that read the same in both editions too.
+  if (painter_.SetLanguage(language)) update();
+}
+
 void FormCanvas::OverrideTextColour(const Element* e, QColor colour) {
   if (!painter_.OverrideTextColour(e, colour)) return;
   for (const Element* shown : {overridden_, e})

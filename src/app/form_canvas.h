@@ -35,6 +35,9 @@ class FormCanvas : public QWidget {
 
   const FormPainter& painter() const { return painter_; }
 
+  // Draws the captions with the faces of `language`'s edition.
+  void SetLanguage(Language language);
+
   // Draws label `e`'s text in `colour` instead of its own; null for none.
   void OverrideTextColour(const Element* e, QColor colour);
 

@@ -71,7 +71,7 @@ void FormPainter::Paint(QPainter& p, const Form& form, const QStyle& style, cons
 }
 
 const CaptionLayout& FormPainter::Caption(const Element& e) const {
-  return captions_.For(e, StyleOf(e));
+  return captions_.For(e, StyleOf(e), language_);
 }
 
 // Within a container, labels, shapes and lines lie below buttons and picture boxes, and an

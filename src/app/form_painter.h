@@ -40,6 +40,13 @@ class FormPainter {
     return true;
   }
 
+  // The edition whose faces draw the captions. False when it is the one drawn already.
+  bool SetLanguage(Language language) {
+    if (language == language_) return false;
+    language_ = language;
+    return true;
+  }
+
   // The caption of a label or button as it is painted, relative to the element's top-left
   // corner in form pixels.
   const CaptionLayout& Caption(const Element& e) const;
@@ -63,6 +70,7 @@ class FormPainter {
   const Element* pressed_ = nullptr;
   const Element* recoloured_ = nullptr;
   QColor recolour_;
+  Language language_ = Language::Japanese;
   QRectF area_;
   QTransform world_;
   qreal devicePixelRatio_ = 1;

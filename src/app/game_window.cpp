@@ -251,6 +251,7 @@ void GameWindow::Refresh() {
   setWindowTitle(Utf8(game_.f.Form1->caption));
   clockWarning_->Update();
   NoteMusicProblem();
+  canvas_->SetLanguage(game_.language);
   canvas_->ShowChanges();
 }
 

@@ -18,10 +18,10 @@ name=$(dpkg-deb -f "$deb" Package) version=$(dpkg-deb -f "$deb" Version)
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section), not games"
-[ "$(field Recommends)" = 'timgm6mb-soundfont | sf2-soundfont-gm' ] ||
+[ "$(field Recommends)" = 'timgm6mb-soundfont | sf2-soundfont-gm, fonts-dejavu-extra' ] ||
   fail "recommends $(field Recommends)"
 depends=$(field Depends)
-for p in fonts-ipafont-gothic fonts-kouzan-mouhitsu libqt6widgets6 libfluidsynth3; do
+for p in fonts-ipafont-gothic fonts-kouzan-mouhitsu fonts-dejavu-core libqt6widgets6 libfluidsynth3; do
   echo "$depends" | grep -q "\\b$p\\b" || fail "Depends lacks $p: $depends"
 done
 

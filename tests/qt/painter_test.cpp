@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -122,6 +124,29 @@ TEST_F(PainterTest, LongCaptionWrapsWithinTheLabelWidth) {
   const int single = InkRows(Paint(), label, qRgb(64, 64, 64));
   ASSERT_GT(single, 0);
   EXPECT_GT(wrapped, single + single / 2);
+}
+
+// The families a caption's glyphs are drawn from.
+QStringList FamiliesDrawn(const CaptionLayout& layout) {
+  QStringList families;
+  for (const QGlyphRun& run : layout.runs) families << run.rawFont().familyName();
+  families.removeDuplicates();
+  families.sort();  // the runs come in no fixed order
+  return families;
+}
+
+TEST_F(PainterTest, EnglishEditionDrawsLatinLettersWithLatinFacesAndKeepsTheTitleLetters) {
+  f.Command2->caption = "New Game";
+  f.Label11->caption = "Stardust》";
+  const QStringList japanese[] = {FamiliesDrawn(painter.Caption(*f.Command2)),
+                                  FamiliesDrawn(painter.Caption(*f.Label12[0]))};
+  EXPECT_TRUE(painter.SetLanguage(Language::English));
+  EXPECT_EQ(FamiliesDrawn(painter.Caption(*f.Command2)), QStringList{"DejaVu Serif"});
+  EXPECT_NE(FamiliesDrawn(painter.Caption(*f.Command2)), japanese[0]);
+  // Letters the Latin face lacks still come from the game's own face.
+  EXPECT_EQ(FamiliesDrawn(painter.Caption(*f.Label11)),
+            (QStringList{"DejaVu Sans", "IPAPGothic"}));
+  EXPECT_EQ(FamiliesDrawn(painter.Caption(*f.Label12[0])), japanese[1]);
 }
 
 // A picture box shows the @2x rendering beside its .bmp whenever the screen has more pixels

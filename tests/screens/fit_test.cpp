@@ -55,6 +55,7 @@ TEST_P(FitTest, EveryCaptionLiesInsideItsElement) {
   ASSERT_FALSE(g.ended) << "the program folder lacks the game's data";
   screens::Reach(g, screens::All()[c.screen], c.language);
   FormCanvas canvas(g.f);
+  canvas.SetLanguage(c.language);
   canvas.resize(static_cast<int>(std::lround(kClientWidth * c.scale)),
                 static_cast<int>(std::lround(kClientHeight * c.scale)));
   ASSERT_DOUBLE_EQ(canvas.Scale(), c.scale);
