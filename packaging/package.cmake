@@ -53,10 +53,10 @@ set(CPACK_PACKAGE_CONTACT ${_maintainer})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "role-playing game with Japanese text across the night sky")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[
 Nocturne★Petal (ノックターン★ペタル) is a single-player role-playing game
-with Japanese text. Stardust runs across the night sky, stage by stage,
-toward the darkness that swallows the stars: click through the story,
-walk, fight turn-based battles, play a hand of panel cards, save after
-each cleared stage, and hear MIDI music.]])
+with Japanese text and a complete English edition. Stardust runs across
+the night sky, stage by stage, toward the darkness that swallows the
+stars: click through the story, walk, fight turn-based battles, play a
+hand of panel cards, save after each cleared stage, and hear MIDI music.]])
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
