@@ -36,10 +36,7 @@ void BM_CanvasRepaintWalking(benchmark::State& state) {
   bench::EnsureApplication();
   test::FakePlatform platform(std::filesystem::path(N_PETL_BENCH_BASE));
   Game g(platform);
-  if (!bench::StartWalking(g)) {
-    state.SkipWithError("no walking screen: the program folder lacks the game's data");
-    return;
-  }
+  if (!bench::StartWalking(g, state)) return;
   Repaint(state, g.f);
 }
 BENCHMARK(BM_CanvasRepaintWalking)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -61,10 +58,7 @@ void BM_CanvasRepaintKeyHints(benchmark::State& state) {
   bench::EnsureApplication();
   test::FakePlatform platform(std::filesystem::path(N_PETL_BENCH_BASE));
   Game g(platform);
-  if (!bench::StartWalking(g)) {
-    state.SkipWithError("no walking screen: the program folder lacks the game's data");
-    return;
-  }
+  if (!bench::StartWalking(g, state)) return;
   FormCanvas canvas(g.f);
   if (state.range(0) == 1) canvas.paintOver = [&g](QPainter& p) { PaintKeyHints(p, g.f); };
   canvas.resize(static_cast<int>(std::lround(kClientWidth * 2)),

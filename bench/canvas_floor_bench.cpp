@@ -145,10 +145,7 @@ void BM_CanvasFloorWalking(benchmark::State& state) {
   bench::EnsureApplication();
   test::FakePlatform platform(std::filesystem::path(N_PETL_BENCH_BASE));
   Game g(platform);
-  if (!bench::StartWalking(g)) {
-    state.SkipWithError("no walking screen: the program folder lacks the game's data");
-    return;
-  }
+  if (!bench::StartWalking(g, state)) return;
   const int scale = static_cast<int>(state.range(0));
   Scene scene;
   Collect(scene, *g.f.Pic1, QRectF(0, 0, kClientWidth, kClientHeight), scale);

@@ -34,10 +34,7 @@ double MedianMicroseconds(std::vector<double>& seconds) {
 void BM_PressAtTension5(benchmark::State& state) {
   test::FakePlatform platform(kBase);
   Game g(platform);
-  if (!bench::StartWalking(g)) {
-    state.SkipWithError("no walking screen: the program folder lacks the game's data");
-    return;
-  }
+  if (!bench::StartWalking(g, state)) return;
   g.s.Tension = 5;
   const GameState walking = g.s;
   std::vector<double> presses;
@@ -62,10 +59,7 @@ BENCHMARK(BM_PressAtTension5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_FormChangesTake(benchmark::State& state) {
   test::FakePlatform platform(kBase);
   Game g(platform);
-  if (!bench::StartWalking(g)) {
-    state.SkipWithError("no walking screen: the program folder lacks the game's data");
-    return;
-  }
+  if (!bench::StartWalking(g, state)) return;
   FormChanges changes(g.f);
   Element& line = *g.f.Label6;
   const std::string lines[] = {line.caption, line.caption + "!"};

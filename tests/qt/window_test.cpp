@@ -21,9 +21,13 @@
 #include "app/game_window.h"
 #include "app/qt_platform.h"
 #include "shell/entry.h"
+#include "window_support.h"
 
 namespace np {
 namespace {
+
+using testing::ForgetTheEnd;
+using testing::WhenBoxOpens;
 
 constexpr QRgb kTitleBack = 0xff000060;  // the colour of the test's title picture
 
@@ -78,26 +82,6 @@ class TestPlatform : public QtPlatform {
  private:
   std::filesystem::path base_;
 };
-
-// Runs `action` on the first modal box once it is open.
-void WhenBoxOpens(std::function<void(QMessageBox&)> action) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, action] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      action(*box);
-    }
-  });
-  poll->start(10);
-}
-
-// The end of the program leaves every event loop, and any loop started later (a box's) ends at
-// once until the application's own loop has run again: run it, so the next test starts afresh.
-void ForgetTheEnd() {
-  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
 
 class WindowTest : public ::testing::Test {
  protected:
