@@ -7,7 +7,7 @@ packages="cmake ninja-build g++ clang libclang-rt-14-dev pkg-config git
   libfluidsynth-dev libasound2-dev libglib2.0-dev timgm6mb-soundfont
   libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   abcmidi fonts-ipafont-gothic fonts-kouzan-mouhitsu fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth
+  xvfb xauth xdotool
   dpkg-dev file lintian"
 missing=""
 for p in $packages; do
