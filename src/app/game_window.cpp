@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/clock_warning.h"
 #include "app/fonts.h"
@@ -61,6 +64,17 @@ bool OnSomeScreen(QPoint corner) {
   return false;
 }
 
+// Decoded pictures are large blocks made and let go stage after stage. glibc raises its mapping
+// threshold each time such a block is freed, so later ones come from the heap and leave holes
+// it cannot return: about 0.8 MB more resident memory at every new stage. A fixed threshold
+// keeps every large block mapped on its own, and letting go of one gives its memory back.
+void MapLargeBlocksOnTheirOwn() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 GameWindow::GameWindow(QtPlatform& platform, SettingsFile settings, QWidget* parent)
@@ -70,6 +84,7 @@ GameWindow::GameWindow(QtPlatform& platform, SettingsFile settings, QWidget* par
       canvas_(new FormCanvas(game_.f, this)),
       settingsFile_(std::move(settings)),
       settings_(settingsFile_.Read()) {
+  MapLargeBlocksOnTheirOwn();
   platform.Attach(this);
   setWindowTitle(Utf8(game_.f.Form1->caption));
   setWindowIcon(QIcon::fromTheme(QStringLiteral(N_PETL_APP_ID), StarIcon()));
