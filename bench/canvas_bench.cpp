@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "app/form_canvas.h"
 #include "app/key_hints.h"
@@ -19,9 +21,11 @@
 namespace np {
 namespace {
 
-void Repaint(benchmark::State& state, const Form& form) {
-  const int scale = static_cast<int>(state.range(0));
+// Full repaints of `form` at `scale`, with `paintOver` drawn over it when given.
+void Repaint(benchmark::State& state, const Form& form, int scale,
+             std::function<void(QPainter&)> paintOver = nullptr) {
   FormCanvas canvas(form);
+  canvas.paintOver = std::move(paintOver);
   canvas.resize(static_cast<int>(std::lround(kClientWidth * scale)),
                 static_cast<int>(std::lround(kClientHeight * scale)));
   QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
@@ -37,7 +41,7 @@ void BM_CanvasRepaintWalking(benchmark::State& state) {
   test::FakePlatform platform(std::filesystem::path(N_PETL_BENCH_BASE));
   Game g(platform);
   if (!bench::StartWalking(g, state)) return;
-  Repaint(state, g.f);
+  Repaint(state, g.f, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_CanvasRepaintWalking)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +52,7 @@ void BM_CanvasRepaintOpening(benchmark::State& state) {
   Form_Load(g);
   Click(g, *g.f.Command2);
   Click(g, *g.f.Command4);
-  Repaint(state, g.f);
+  Repaint(state, g.f, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_CanvasRepaintOpening)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -59,16 +63,9 @@ void BM_CanvasRepaintKeyHints(benchmark::State& state) {
   test::FakePlatform platform(std::filesystem::path(N_PETL_BENCH_BASE));
   Game g(platform);
   if (!bench::StartWalking(g, state)) return;
-  FormCanvas canvas(g.f);
-  if (state.range(0) == 1) canvas.paintOver = [&g](QPainter& p) { PaintKeyHints(p, g.f); };
-  canvas.resize(static_cast<int>(std::lround(kClientWidth * 2)),
-                static_cast<int>(std::lround(kClientHeight * 2)));
-  QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
-  canvas.render(&target);
-  for (auto _ : state) {
-    canvas.render(&target);
-    benchmark::DoNotOptimize(target.constBits());
-  }
+  std::function<void(QPainter&)> hints;
+  if (state.range(0) == 1) hints = [&g](QPainter& p) { PaintKeyHints(p, g.f); };
+  Repaint(state, g.f, 2, std::move(hints));
 }
 BENCHMARK(BM_CanvasRepaintKeyHints)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

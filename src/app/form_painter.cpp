@@ -1,6 +1,5 @@
 #include "app/form_painter.h"
 
-#include <QVarLengthArray>
 #include <cmath>
 
 namespace np {
@@ -36,24 +35,16 @@ CaptionStyle StyleOf(const Element& e) {
   return {Qt::AlignLeft, Placement::Top, kIndent};
 }
 
-// The buttons and picture boxes of a container, which lie above its other elements; an
-// earlier one lies above a later one.
-struct Window {
-  const Element* element;
-  QRectF rect;
-};
-using Windows = QVarLengthArray<Window, 8>;
+}  // namespace
 
 // True when a button or picture box above `e` hides all of `seen`.
-bool Covered(const Windows& windows, const Element& e, const QRectF& seen) {
+bool FormPainter::Covered(const Windows& windows, const Element& e, const QRectF& seen) {
   for (const Window& w : windows) {
     if (w.element == &e) return false;  // the ones after it lie below it
     if (w.rect.contains(seen)) return true;
   }
   return false;
 }
-
-}  // namespace
 
 void FormPainter::Paint(QPainter& p, const Form& form, const QStyle& style, const QWidget* widget,
                         const Element* pressed, const QRectF& area) {
@@ -78,10 +69,7 @@ const CaptionLayout& FormPainter::Caption(const Element& e) const {
 // element earlier in the window's order lies above a later one. What lies outside the area
 // being painted, or wholly under a button or picture box, is passed over.
 void FormPainter::PaintChildren(QPainter& p, const Element& container, QPointF origin,
-                                const QRectF& clip) {
-  Windows windows;
-  for (const Element* c : container.children)
-    if (c->visible && c->IsWindowed()) windows.push_back({c, RectAt(*c, origin)});
+                                const Windows& windows, const QRectF& clip) {
   for (bool windowed : {false, true}) {
     for (auto it = container.children.rbegin(); it != container.children.rend(); ++it) {
       const Element& c = **it;
@@ -181,7 +169,7 @@ void FormPainter::PaintPictureBox(QPainter& p, const Element& e, const QRectF& r
       if (spills) p.restore();
     }
   }
-  PaintChildren(p, e, r.topLeft(), inside);
+  PaintChildren(p, e, r.topLeft(), windows, inside);
 }
 
 QRect FormPainter::DeviceRect(const QRectF& r) const {

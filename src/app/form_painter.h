@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include "app/button_faces.h"
 #include "app/caption_layout.h"
@@ -54,7 +55,17 @@ class FormPainter {
   const PictureCache& pictures() const { return pictures_; }
 
  private:
-  void PaintChildren(QPainter& p, const Element& container, QPointF origin, const QRectF& clip);
+  // The buttons and picture boxes of a container, which lie above its other elements; an
+  // earlier one lies above a later one.
+  struct Window {
+    const Element* element;
+    QRectF rect;
+  };
+  using Windows = QVarLengthArray<Window, 8>;
+  static bool Covered(const Windows& windows, const Element& e, const QRectF& seen);
+
+  void PaintChildren(QPainter& p, const Element& container, QPointF origin,
+                     const Windows& windows, const QRectF& clip);
   void PaintElement(QPainter& p, const Element& e, const QRectF& r, const QRectF& clip);
   void PaintLabel(QPainter& p, const Element& e, const QRectF& r, const QRectF& clip);
   void PaintButton(QPainter& p, const Element& e, const QRectF& r, const QRectF& clip);

@@ -19,7 +19,6 @@ std::string Price(const Game& g, Long price) {
 // What the panel does, then its price.
 std::pair<std::string, std::string> Describe(const Game& g, int code) {
   const GameState& s = g.s;
-  const std::string hero = Say(g, kHero);
   const std::string free = Say(g, "タダ");
   const std::string bought = Say(g, "使うとすぐ買う。星屑が足りなければ何も買えない。");
   switch (code) {

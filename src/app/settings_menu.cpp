@@ -47,13 +47,7 @@ SettingsMenu::SettingsMenu(QMenu& menu, Settings& settings, WindowTexts& texts,
     changed_();
   });
 
-  mute_ = Named(menu.addAction(QString()), texts, "ミュート");
-  mute_->setCheckable(true);
-  mute_->setShortcut(Qt::Key_M);
-  connect(mute_, &QAction::toggled, this, [this](bool on) {
-    settings_.muted = on;
-    changed_();
-  });
+  mute_ = Toggle(menu, texts, "ミュート", &Settings::muted, Qt::Key_M);
   menu.addSeparator();
 
   QMenu* sizes = menu.addMenu(QString());
@@ -71,21 +65,10 @@ SettingsMenu::SettingsMenu(QMenu& menu, Settings& settings, WindowTexts& texts,
     changed_();
   });
 
-  fullScreen_ = Named(menu.addAction(QString()), texts, "フルスクリーン");
-  fullScreen_->setCheckable(true);
-  fullScreen_->setShortcut(Qt::Key_F11);
-  connect(fullScreen_, &QAction::toggled, this, [this](bool on) {
-    settings_.fullScreen = on;
-    changed_();
-  });
+  fullScreen_ = Toggle(menu, texts, "フルスクリーン", &Settings::fullScreen, Qt::Key_F11);
   menu.addSeparator();
 
-  keyHints_ = Named(menu.addAction(QString()), texts, "キーのヒント");
-  keyHints_->setCheckable(true);
-  connect(keyHints_, &QAction::toggled, this, [this](bool on) {
-    settings_.keyHints = on;
-    changed_();
-  });
+  keyHints_ = Toggle(menu, texts, "キーのヒント", &Settings::keyHints, {});
 
   // Each language is named in its own words, whichever is being played.
   QMenu* language = menu.addMenu(QString());
@@ -105,16 +88,27 @@ SettingsMenu::SettingsMenu(QMenu& menu, Settings& settings, WindowTexts& texts,
   Show();
 }
 
+QAction* SettingsMenu::Toggle(QMenu& menu, WindowTexts& texts, Key name, bool Settings::*field,
+                              QKeySequence key) {
+  QAction* action = Named(menu.addAction(QString()), texts, name);
+  action->setCheckable(true);
+  action->setShortcut(key);
+  connect(action, &QAction::toggled, this, [this, field](bool on) {
+    settings_.*field = on;
+    changed_();
+  });
+  toggles_.push_back({action, field});
+  return action;
+}
+
 void SettingsMenu::Show() {
   const QSignalBlocker blockVolume(volume_);
-  const QSignalBlocker blockMute(mute_);
-  const QSignalBlocker blockFullScreen(fullScreen_);
-  const QSignalBlocker blockHints(keyHints_);
   volume_->setValue(settings_.volume);
   volumeValue_->setNum(settings_.volume);
-  mute_->setChecked(settings_.muted);
-  fullScreen_->setChecked(settings_.fullScreen);
-  keyHints_->setChecked(settings_.keyHints);
+  for (const auto& [action, field] : toggles_) {
+    const QSignalBlocker block(action);
+    action->setChecked(settings_.*field);
+  }
   for (QAction* a : scales_->actions()) a->setChecked(a->data().toInt() == settings_.scale);
   for (QAction* a : languages_->actions())
     a->setChecked(a->data().toInt() == static_cast<int>(settings_.language));

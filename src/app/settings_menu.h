@@ -3,8 +3,11 @@
 // and keeps it.
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/window_texts.h"
@@ -37,6 +40,10 @@ class SettingsMenu : public QObject {
   QActionGroup& languages() const { return *languages_; }
 
  private:
+  // A checkable item that sets one of the settings' switches.
+  QAction* Toggle(QMenu& menu, WindowTexts& texts, Key name, bool Settings::*field,
+                  QKeySequence key);
+
   Settings& settings_;
   std::function<void()> changed_;
   QSlider* volume_;
@@ -46,6 +53,7 @@ class SettingsMenu : public QObject {
   QAction* fullScreen_;
   QAction* keyHints_;
   QActionGroup* languages_;
+  std::vector<std::pair<QAction*, bool Settings::*>> toggles_;
 };
 
 }  // namespace np
